@@ -1,0 +1,28 @@
+# The README's commands. Each one installs what it needs first.
+PRESET ?= default
+BUILD_DIR := $(if $(filter asan,$(PRESET)),build-asan,build)
+
+.PHONY: all deps configure build test run bench package clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+test: build
+	ctest --preset $(PRESET)
+
+run: build
+	./$(BUILD_DIR)/corvane $(ARGS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/corvane_bench_*; do echo "== $$b"; "$$b"; done
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "util/error.h"
+
+namespace corvane::config {
+
+// The desktop preferences. A value-initialised Prefs is the all-zero record;
+// defaultPrefs() gives the documented defaults.
+struct Prefs {
+    bool ClipboardWarn = false;
+    std::optional<bool> CachePassword;
+    bool StoreAccounts = false;
+    std::string StoreLocation;
+    std::int64_t Algorithm = 0;
+    std::int64_t ClipboardDelay = 0;
+    std::int64_t DefaultPasswordType = 0;
+    bool DefaultSpecialChars = false;
+    std::int64_t DefaultCustomLength = 0;
+
+    // Writes the whole record to ~/.corvane.json through the atomic writer.
+    [[nodiscard]] util::Status Save() const;
+    // ClipboardDelay when above 0, else 30.
+    [[nodiscard]] std::int64_t ClipboardSeconds() const;
+
+    friend bool operator==(const Prefs&, const Prefs&) = default;
+};
+
+Prefs defaultPrefs();
+
+// Reads ~/.corvane.json over the defaults, migrating ~/.corvane.dat once when
+// the JSON file does not exist yet. On an error the caller gets only the error.
+util::Result<Prefs> Load();
+
+// The user's home directory, or empty when it cannot be determined.
+std::string DefaultStoreLocation();
+
+}  // namespace corvane::config

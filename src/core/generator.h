@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane::core {
+
+// Derives the password of an account. Deterministic: every character of the
+// result must stay the same forever, since users regenerate instead of storing.
+// Callers run ValidatePIN and ValidateLength first; with inputs they refuse the
+// result is unspecified (empty for a v3 length the Argon2id backend refuses).
+std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
+                     std::int64_t version, std::int64_t type, bool special,
+                     std::int64_t algorithm, std::int64_t customLength);
+
+// Password length of a password type code: 8, 16 or 64 (8 for unknown codes).
+std::int64_t OutputLength(std::int64_t type);
+
+inline constexpr std::string_view kAlphabet62 =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view kAlphabet82 =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz@%+\\/!#$?:;.(){[]-_*";
+inline constexpr std::string_view kSpecialChars = kAlphabet82.substr(62);
+
+namespace detail {
+
+using CharTable = std::array<char, 256>;
+
+std::int64_t numRounds(std::int64_t type);
+std::string getHash(std::string_view text);
+unsigned hexByte(std::string_view pair);
+CharTable buildCharTable();
+std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
+                            std::int64_t iterations, std::int64_t length, bool special);
+void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet);
+std::string generateV3N(std::string_view versionedAccount, std::string_view passcode,
+                        std::string_view pin, std::int64_t length, bool special);
+void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned char choice);
+
+}  // namespace detail
+}  // namespace corvane::core

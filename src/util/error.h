@@ -1,0 +1,42 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <string>
+
+namespace corvane::util {
+
+enum class ErrorKind { Other, NotFound };
+
+// A failure value: what went wrong, what kind of failure it was, and the
+// underlying failure it wraps (kept so callers can test for it).
+struct Error {
+    std::string message;
+    ErrorKind kind = ErrorKind::Other;
+    std::shared_ptr<const Error> cause;
+
+    // "prefix" + cause.message, keeping the cause attached.
+    static Error wrap(std::string prefix, Error cause);
+
+    // True when this error or any error it wraps is of the given kind.
+    [[nodiscard]] bool is(ErrorKind k) const;
+};
+
+template <class T>
+using Result = std::expected<T, Error>;
+using Status = std::expected<void, Error>;
+
+inline Error Error::wrap(std::string prefix, Error cause) {
+    Error e{std::move(prefix) + cause.message, ErrorKind::Other, nullptr};
+    e.cause = std::make_shared<const Error>(std::move(cause));
+    return e;
+}
+
+inline bool Error::is(ErrorKind k) const {
+    for (const Error* e = this; e != nullptr; e = e->cause.get()) {
+        if (e->kind == k) return true;
+    }
+    return false;
+}
+
+}  // namespace corvane::util

@@ -1,0 +1,48 @@
+#include "util/paths.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace corvane::util {
+
+std::string homeDir() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? std::string(home) : std::string();
+}
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+    std::string joined;
+    if (dir.empty()) {
+        joined = name;
+    } else {
+        joined.append(dir).append("/").append(name);
+    }
+    if (joined.empty()) return joined;
+
+    const bool rooted = joined.front() == '/';
+    std::vector<std::string_view> parts;
+    std::string_view rest = joined;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") {
+                parts.pop_back();
+            } else if (!rooted) {
+                parts.push_back(part);
+            }
+            continue;
+        }
+        parts.push_back(part);
+    }
+    std::string out = rooted ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += '/';
+        out.append(parts[i]);
+    }
+    return out.empty() ? "." : out;
+}
+
+}  // namespace corvane::util

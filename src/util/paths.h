@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::util {
+
+// The user's home directory, or an empty text when it cannot be determined.
+std::string homeDir();
+
+// Joins two path texts and normalises the result: repeated separators and
+// "." and ".." elements are resolved. An empty `dir` gives `name` alone.
+std::string joinPath(std::string_view dir, std::string_view name);
+
+}  // namespace corvane::util
