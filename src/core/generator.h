@@ -31,7 +31,12 @@ using CharTable = std::array<char, 256>;
 std::int64_t numRounds(std::int64_t type);
 std::string getHash(std::string_view text);
 unsigned hexByte(std::string_view pair);
-CharTable buildCharTable();
+// Entry v is the character at index v mod 62 of the 62-character alphabet.
+constexpr CharTable buildCharTable() {
+    CharTable table{};
+    for (std::size_t v = 0; v < table.size(); ++v) table[v] = kAlphabet62[v % kAlphabet62.size()];
+    return table;
+}
 std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
                             std::int64_t iterations, std::int64_t length, bool special);
 void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet);

@@ -1,0 +1,96 @@
+#include "core/checks.h"
+
+#include <utf8proc.h>
+
+namespace corvane::core {
+namespace {
+
+constexpr std::string_view kPinLength =
+    "Sorry, there's a problem with your PIN. It must consist of 4 digits.";
+constexpr std::string_view kPinDigits =
+    "Sorry, there's a problem with your PIN. You can only use numbers and it must be 4 digits "
+    "in length.";
+constexpr std::string_view kPinZero = "Sorry, Your PIN number cannot be 0000!";
+constexpr std::string_view kPasscodeEmpty =
+    "You appear to have forgotten to enter your master password!";
+constexpr std::string_view kPasscodeShort =
+    "Warning: We recommend that your master password is at least 8 characters in length. It's "
+    "the only one you'll need to remember - so make it good!";
+constexpr std::string_view kLengthTooLong =
+    "Sorry, the password length cannot be more than 1024 characters.";
+constexpr std::string_view kLengthTooShortV3 =
+    "Sorry, Argon2id (v3) passwords must be at least 2 characters long.";
+
+// Decodes one code point; an invalid byte decodes as U+FFFD and advances by one.
+utf8proc_int32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+    utf8proc_int32_t cp = 0;
+    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                                    static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+    if (n <= 0) {
+        pos += 1;
+        return 0xFFFD;
+    }
+    pos += static_cast<std::size_t>(n);
+    return cp;
+}
+
+// One left-to-right pass removing non-overlapping occurrences.
+std::string removeAll(std::string_view text, std::string_view pattern) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (auto hit = text.find(pattern); hit != std::string_view::npos;
+         hit = text.find(pattern, pos)) {
+        out.append(text.substr(pos, hit - pos));
+        pos = hit + pattern.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string toLowerSimple(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        utf8proc_uint8_t buf[4];
+        const auto cp = utf8proc_tolower(nextCodePoint(text, pos));
+        const auto n = utf8proc_encode_char(cp, buf);
+        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ValidatePIN(std::string_view pin) {
+    if (pin.size() != 4) return std::string(kPinLength);
+    for (std::size_t pos = 0; pos < pin.size();) {
+        const auto cp = nextCodePoint(pin, pos);
+        if (cp < '0' || cp > '9') return std::string(kPinDigits);
+    }
+    if (pin == "0000") return std::string(kPinZero);
+    return {};
+}
+
+PasscodeCheck ValidatePasscode(std::string_view passcode) {
+    if (passcode.empty()) return {std::string(kPasscodeEmpty), false};
+    if (passcode.size() < 8) return {std::string(kPasscodeShort), true};
+    return {};
+}
+
+std::string ValidateLength(std::int64_t length, std::int64_t algorithm) {
+    if (length > kMaxLength) return std::string(kLengthTooLong);
+    if (algorithm == 1 && length < 2) return std::string(kLengthTooShortV3);
+    return {};
+}
+
+std::string StripURL(std::string_view account) {
+    std::string name = toLowerSimple(account);
+    name = removeAll(name, "https://");
+    name = removeAll(name, "http://");
+    name = removeAll(name, "www.");
+    if (const auto slash = name.find('/'); slash != std::string::npos) name.resize(slash);
+    return name;
+}
+
+}  // namespace corvane::core

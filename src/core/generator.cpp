@@ -1,0 +1,187 @@
+#include "core/generator.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "core/argon2.h"
+#include "util/secure_bytes.h"
+
+namespace corvane::core {
+namespace detail {
+namespace {
+
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kV3SaltSuffix = ":corvane-v3";
+constexpr std::size_t kHexLength = 32;
+
+// Argon2id cost of a password derivation.
+constexpr std::uint32_t kV3Passes = 3;
+constexpr std::uint32_t kV3MemoryKiB = 65536;
+constexpr std::uint32_t kV3Lanes = 4;
+
+constexpr CharTable kCharTable = buildCharTable();
+
+struct MdCtxFree {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+struct MdFree {
+    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
+};
+
+// Hashes text into lower-case hex digits. Holds one fetched MD5 and one
+// context for a whole chain, so each step costs only the compression itself.
+class Md5Hex {
+public:
+    Md5Hex() : md_(EVP_MD_fetch(nullptr, "MD5", nullptr)), ctx_(EVP_MD_CTX_new()) {}
+
+    void hash(std::string_view text, char* out) {
+        unsigned char digest[16];
+        unsigned int len = 0;
+        EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr);
+        EVP_DigestUpdate(ctx_.get(), text.data(), text.size());
+        EVP_DigestFinal_ex(ctx_.get(), digest, &len);
+        for (std::size_t i = 0; i < sizeof digest; ++i) {
+            out[2 * i] = kHexDigits[digest[i] >> 4];
+            out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
+        }
+        util::wipe(digest, sizeof digest);
+    }
+
+private:
+    std::unique_ptr<EVP_MD, MdFree> md_;
+    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx_;
+};
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool hasSpecial(std::string_view password) {
+    return password.find_first_of(kSpecialChars) != std::string_view::npos;
+}
+
+std::string versionedAccount(std::string_view account, std::int64_t version) {
+    std::string name(account);
+    if (version >= 2) name += std::to_string(version);
+    return name;
+}
+
+// The PIN's decimal value; leading zeros add nothing.
+std::int64_t iterationCount(std::string_view pin) {
+    std::int64_t n = 0;
+    std::from_chars(pin.data(), pin.data() + pin.size(), n);
+    return n;
+}
+
+}  // namespace
+
+std::int64_t numRounds(std::int64_t type) {
+    switch (type) {
+        case 1: return 2;
+        case 2: return 8;
+        default: return 1;
+    }
+}
+
+std::string getHash(std::string_view text) {
+    std::string hex(kHexLength, '\0');
+    Md5Hex().hash(text, hex.data());
+    return hex;
+}
+
+unsigned hexByte(std::string_view pair) {
+    if (pair.size() != 2) return 0;
+    const int hi = hexValue(pair[0]);
+    const int lo = hexValue(pair[1]);
+    return hi < 0 || lo < 0 ? 0 : static_cast<unsigned>(hi * 16 + lo);
+}
+
+std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
+                            std::int64_t iterations, std::int64_t length, bool special) {
+    const std::int64_t blocks = (length + 7) / 8;
+    std::string password;
+    password.reserve(static_cast<std::size_t>(blocks * 8));
+
+    // After the first step the chain text is always a digest followed by the
+    // passcode, so one buffer holds it and each step rewrites its first 32 bytes.
+    std::string chain(kHexLength + passcode.size(), '\0');
+    std::copy(passcode.begin(), passcode.end(), chain.begin() + kHexLength);
+    Md5Hex md5;
+    {
+        std::string seed(versionedAccount);
+        seed += passcode;
+        md5.hash(seed, chain.data());
+        util::wipe(seed);
+    }
+    std::int64_t steps = 1;
+    for (std::int64_t b = 1; b <= blocks; ++b) {
+        for (; steps < b * iterations; ++steps) md5.hash(chain, chain.data());
+        for (std::size_t i = 0; i < 16; i += 2) {
+            const unsigned v = hexByte(std::string_view(chain).substr(i, 2));
+            password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];
+        }
+    }
+    util::wipe(chain);
+
+    password.resize(static_cast<std::size_t>(length));
+    if (special) ensureSpecialCharLegacy(password, kAlphabet82);
+    return password;
+}
+
+void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet) {
+    const std::string_view specials = alphabet.substr(62);
+    if (password.empty() || password.find_first_of(specials) != std::string::npos) return;
+    password.back() = '$';
+}
+
+std::string generateV3N(std::string_view versionedAccount, std::string_view passcode,
+                        std::string_view pin, std::int64_t length, bool special) {
+    const std::string_view alphabet = special ? kAlphabet82 : kAlphabet62;
+
+    util::SecureBytes input(passcode.size() + 1 + pin.size());
+    auto* in = reinterpret_cast<char*>(input.data());
+    std::copy(passcode.begin(), passcode.end(), in);
+    in[passcode.size()] = ':';
+    std::copy(pin.begin(), pin.end(), in + passcode.size() + 1);
+
+    std::string salt(versionedAccount);
+    salt += kV3SaltSuffix;
+
+    const auto len = static_cast<std::size_t>(length);
+    const auto key = argon2id(input.view(), salt, kV3Passes, kV3MemoryKiB, kV3Lanes,
+                              static_cast<std::uint32_t>(len + 2));
+    if (!key) return {};
+    const unsigned char* k = key->data();
+
+    std::string password(len, '\0');
+    for (std::size_t i = 0; i < len; ++i) password[i] = alphabet[k[i] % alphabet.size()];
+    if (special) ensureSpecialCharV3(password, k[len], k[len + 1]);
+    return password;
+}
+
+void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned char choice) {
+    if (password.empty() || hasSpecial(password)) return;
+    password[position % password.size()] = kSpecialChars[choice % kSpecialChars.size()];
+}
+
+}  // namespace detail
+
+std::int64_t OutputLength(std::int64_t type) { return 8 * detail::numRounds(type); }
+
+std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
+                     std::int64_t version, std::int64_t type, bool special,
+                     std::int64_t algorithm, std::int64_t customLength) {
+    const std::string name = detail::versionedAccount(account, version);
+    const std::int64_t iterations = detail::iterationCount(pin);
+    const std::int64_t length = customLength >= 1 ? customLength : OutputLength(type);
+    if (algorithm == 1) return detail::generateV3N(name, passcode, pin, length, special);
+    return detail::generateLegacyN(name, passcode, iterations, length, special);
+}
+
+}  // namespace corvane::core

@@ -1,0 +1,124 @@
+#include "core/generator.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace corvane::core {
+namespace {
+
+struct Vector {
+    std::string account, passcode, pin;
+    std::int64_t version, type;
+    bool special;
+    std::int64_t algorithm, customLength;
+    std::string password;
+};
+
+std::vector<Vector> loadVectors() {
+    std::ifstream in(CORVANE_FIXTURES_DIR "/generate.json");
+    const auto doc = nlohmann::json::parse(in);
+    std::vector<Vector> out;
+    for (const auto& v : doc) {
+        out.push_back({v["account"], v["passcode"], v["pin"], v["version"], v["type"],
+                       v["special"], v["algorithm"], v["customLength"], v["password"]});
+    }
+    return out;
+}
+
+// Known answers from an independent implementation: every character counts.
+TEST(Generate, MatchesKnownAnswers) {
+    const auto vectors = loadVectors();
+    ASSERT_FALSE(vectors.empty());
+    for (const auto& v : vectors) {
+        SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
+                                          << " type=" << v.type << " special=" << v.special
+                                          << " alg=" << v.algorithm << " len=" << v.customLength);
+        EXPECT_EQ(Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special,
+                           v.algorithm, v.customLength),
+                  v.password);
+    }
+}
+
+TEST(Generate, LengthFollowsTypeUnlessCustomLengthIsPositive) {
+    struct Case {
+        std::int64_t type, custom;
+        std::size_t length;
+    };
+    for (const auto& c : {Case{0, 0, 8}, Case{1, 0, 16}, Case{2, 0, 64}, Case{3, 0, 8},
+                          Case{7, 0, 8}, Case{-1, 0, 8}, Case{2, 12, 12}, Case{1, -5, 16},
+                          Case{0, 1, 1}}) {
+        EXPECT_EQ(Generate("a", "passcode", "1234", 1, c.type, false, 0, c.custom).size(),
+                  c.length)
+            << "type " << c.type << " custom " << c.custom;
+    }
+}
+
+TEST(Generate, VersionBelowTwoIsOneAndHigherVersionsAppendToTheName) {
+    const auto v1 = Generate("site", "passcode", "0042", 1, 0, false, 0, 0);
+    EXPECT_EQ(Generate("site", "passcode", "0042", 0, 0, false, 0, 0), v1);
+    EXPECT_EQ(Generate("site", "passcode", "0042", -3, 0, false, 0, 0), v1);
+    EXPECT_EQ(Generate("site", "passcode", "0042", 10, 0, false, 0, 0),
+              Generate("site10", "passcode", "0042", 1, 0, false, 0, 0));
+}
+
+TEST(Generate, LegacyShorterPasswordIsPrefixOfLongerAndUnknownAlgorithmIsLegacy) {
+    const auto p64 = Generate("x", "passcode", "0007", 1, 2, false, 0, 0);
+    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 0, false, 0, 0), p64.substr(0, 8));
+    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 0, false, 0, 13), p64.substr(0, 13));
+    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 2, false, -1, 0), p64);
+    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 2, false, 5, 0), p64);
+}
+
+TEST(Generate, SpecialCharactersAreAlwaysPresent) {
+    for (const std::int64_t algorithm : {0, 1}) {
+        // v3 needs at least 2 characters (a 4-byte Argon2id tag).
+        for (const std::int64_t length : {algorithm == 1 ? 2 : 1, 5, 16}) {
+            const auto p = Generate("acct", "passcode", "1111", 1, 0, true, algorithm, length);
+            ASSERT_EQ(p.size(), static_cast<std::size_t>(length));
+            EXPECT_NE(p.find_first_of(kSpecialChars), std::string::npos)
+                << "alg " << algorithm << " len " << length << ": " << p;
+        }
+    }
+}
+
+TEST(EnsureSpecialChar, LegacyReplacesLastCharacterOnlyWhenNoneIsSpecial) {
+    std::string plain = "abcdefgh";
+    detail::ensureSpecialCharLegacy(plain, kAlphabet82);
+    EXPECT_EQ(plain, "abcdefg$");
+    std::string has = "ab(defgh";
+    detail::ensureSpecialCharLegacy(has, kAlphabet82);
+    EXPECT_EQ(has, "ab(defgh");
+}
+
+TEST(EnsureSpecialChar, V3PicksPositionAndCharacterByModulo) {
+    std::string plain = "abcdefgh";
+    detail::ensureSpecialCharV3(plain, 250, 39);  // 250 mod 8 = 2, 39 mod 20 = 19
+    EXPECT_EQ(plain, "ab*defgh");
+    std::string has = "abcdefg@";
+    detail::ensureSpecialCharV3(has, 0, 0);
+    EXPECT_EQ(has, "abcdefg@");
+}
+
+TEST(Helpers, HashHexAndCharacterTable) {
+    EXPECT_EQ(detail::getHash(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(detail::getHash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(detail::hexByte("ff"), 255u);
+    EXPECT_EQ(detail::hexByte("3E"), 62u);
+    EXPECT_EQ(detail::hexByte("g0"), 0u);
+    EXPECT_EQ(detail::hexByte("1"), 0u);
+    constexpr auto table = detail::buildCharTable();
+    EXPECT_EQ(table[0], '0');
+    EXPECT_EQ(table[62], '0');
+    EXPECT_EQ(table[128], '4');
+    EXPECT_EQ(table[247], 'z');
+    EXPECT_EQ(table[255], '7');
+    EXPECT_EQ(kAlphabet82[62], '@');
+    EXPECT_EQ(kAlphabet82[128 % 82], 'k');
+    EXPECT_EQ(kAlphabet82[255 % 82], '9');
+    EXPECT_EQ(kSpecialChars.size(), 20u);
+}
+
+}  // namespace
+}  // namespace corvane::core
