@@ -24,5 +24,8 @@ run: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/corvane_bench_*; do echo "== $$b"; "$$b"; done
 
+package: build
+	cmake --build --preset $(PRESET) --target package
+
 clean:
 	rm -rf build build-asan

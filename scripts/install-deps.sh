@@ -8,7 +8,7 @@ packages=(
   libssl-dev libargon2-dev libutf8proc-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 
 missing=()
