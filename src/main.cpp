@@ -1,1 +1,151 @@
-int main() { return 0; }
+// Entry point: parses the options, runs the command-line mode, or loads the
+// desktop module (which alone links Qt) and hands the process over to it.
+
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/run_cli.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using DesktopMain = int (*)(int argc, char** argv);
+constexpr const char* kEntryName = "corvane_desktop_main";
+constexpr std::string_view kRunCliHint = "; run with -cli for the command line";
+
+#ifdef _WIN32
+using Path = std::wstring;
+using Handle = HMODULE;
+const Path kModuleFile = L"corvane-desktop.dll";
+const Path kLibDir = L"..\\lib\\corvane\\";
+
+Path executableDir() {
+    std::wstring path(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0 || n >= path.size()) return {};
+    path.resize(n);
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+bool exists(const Path& p) {
+    return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+Handle openModule(const Path& p) {
+    return LoadLibraryExW(p.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+void closeModule(Handle h) {
+    FreeLibrary(h);
+}
+DesktopMain findEntry(Handle h) {
+    return reinterpret_cast<DesktopMain>(
+        reinterpret_cast<void (*)()>(GetProcAddress(h, kEntryName)));
+}
+std::string describe(const Path&) {
+    return "corvane-desktop.dll";
+}
+std::string loadError() {
+    return "error " + std::to_string(GetLastError());
+}
+#else
+using Path = std::string;
+using Handle = void*;
+const Path kModuleFile = "corvane-desktop.so";
+const Path kLibDir = "../lib/corvane/";
+
+Path executableDir() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+bool exists(const Path& p) {
+    return access(p.c_str(), F_OK) == 0;
+}
+Handle openModule(const Path& p) {
+    return dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+void closeModule(Handle h) {
+    dlclose(h);
+}
+DesktopMain findEntry(Handle h) {
+    return reinterpret_cast<DesktopMain>(dlsym(h, kEntryName));
+}
+std::string describe(const Path& p) {
+    return p;
+}
+std::string loadError() {
+    const char* e = dlerror();
+    return e != nullptr ? e : "unknown error";
+}
+#endif
+
+// An open desktop module; closed again on scope exit unless released.
+class Module {
+  public:
+    explicit Module(const Path& path) : handle_(openModule(path)) {}
+    ~Module() {
+        if (handle_ != nullptr) closeModule(handle_);
+    }
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    [[nodiscard]] Handle handle() const { return handle_; }
+    // Keeps the module loaded for the rest of the process: the toolkit may
+    // still run code of it at exit.
+    void release() { handle_ = nullptr; }
+
+  private:
+    Handle handle_;
+};
+
+int fail(std::string_view problem) {
+    corvane::cli::writeLines(std::cerr,
+                             "corvane: " + std::string(problem) + std::string(kRunCliHint) + "\n");
+    return 1;
+}
+
+// Runs the desktop module found beside the executable or in ../lib/corvane/
+// relative to it, and returns its exit status.
+int runDesktop(int argc, char** argv) {
+    const Path dir = executableDir();
+    if (dir.empty()) return fail("desktop module not found");
+    for (const Path& path : {dir + kModuleFile, dir + kLibDir + kModuleFile}) {
+        if (!exists(path)) continue;
+        Module module(path);
+        if (module.handle() == nullptr) {
+            return fail("cannot load the desktop module: " + loadError());
+        }
+        const DesktopMain desktopMain = findEntry(module.handle());
+        if (desktopMain == nullptr) {
+            return fail("the desktop module " + describe(path) + " has no " + kEntryName);
+        }
+        module.release();
+        return desktopMain(argc, argv);
+    }
+    return fail("desktop module not found");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A closed pipe makes writes fail quietly instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string_view program = argc > 0 ? argv[0] : "corvane";
+    const auto options = corvane::cli::parseCommandLine(args, program, std::cerr);
+    if (!options) return options.error().status;
+    if (options->cli) return corvane::cli::runCLI(*options, std::cout, std::cerr);
+    return runDesktop(argc, argv);
+}

@@ -1,0 +1,209 @@
+#include "cli/literals.h"
+
+#include <utf8proc.h>
+
+#include <limits>
+
+namespace corvane::cli {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+// The escape letters of U+0007 to U+000D.
+constexpr char kControlLetters[] = "abtnvfr";
+
+// ASCII letters to lower case; other bytes stay outside 'a'..'z'.
+constexpr unsigned char lower(unsigned char c) {
+    return c | ('x' - 'X');
+}
+
+// Underscores may stand only between digits, or between a base prefix and a
+// digit; the text is the number without its sign.
+bool underscoresAllowed(std::string_view s) {
+    char saw = '^';  // '^' start, '0' digit or prefix, '_' underscore, '!' other
+    std::size_t i = 0;
+    bool hex = false;
+    if (s.size() >= 2 && s[0] == '0') {
+        const unsigned char p = lower(static_cast<unsigned char>(s[1]));
+        if (p == 'b' || p == 'o' || p == 'x') {
+            i = 2;
+            saw = '0';
+            hex = p == 'x';
+        }
+    }
+    for (; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c >= '0' && c <= '9') || (hex && lower(c) >= 'a' && lower(c) <= 'f')) {
+            saw = '0';
+            continue;
+        }
+        if (c == '_') {
+            if (saw != '0') return false;
+            saw = '_';
+            continue;
+        }
+        if (saw == '_') return false;
+        saw = '!';
+    }
+    return saw != '_';
+}
+
+// The magnitude after the sign. An overflow is reported as soon as it
+// happens, before later characters are looked at.
+std::expected<std::uint64_t, NumberError> parseMagnitude(std::string_view text) {
+    if (text.empty()) return std::unexpected(NumberError::Syntax);
+    std::string_view digits = text;
+    unsigned base = 10;
+    if (digits[0] == '0') {
+        const unsigned char p =
+            digits.size() >= 3 ? lower(static_cast<unsigned char>(digits[1])) : '\0';
+        base = p == 'b' ? 2 : p == 'x' ? 16 : 8;
+        digits.remove_prefix(p == 'b' || p == 'o' || p == 'x' ? 2 : 1);
+    }
+    const std::uint64_t cutoff = std::numeric_limits<std::uint64_t>::max() / base + 1;
+    bool underscores = false;
+    std::uint64_t n = 0;
+    for (const char ch : digits) {
+        const auto c = static_cast<unsigned char>(ch);
+        unsigned d = 0;
+        if (c == '_') {
+            underscores = true;
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            d = c - '0';
+        } else if (lower(c) >= 'a' && lower(c) <= 'z') {
+            d = lower(c) - 'a' + 10;
+        } else {
+            return std::unexpected(NumberError::Syntax);
+        }
+        if (d >= base) return std::unexpected(NumberError::Syntax);
+        if (n >= cutoff) return std::unexpected(NumberError::Range);
+        n *= base;
+        if (n + d < n) return std::unexpected(NumberError::Range);
+        n += d;
+    }
+    if (underscores && !underscoresAllowed(text)) return std::unexpected(NumberError::Syntax);
+    return n;
+}
+
+struct Rune {
+    char32_t value;
+    std::size_t width;
+    bool valid;
+};
+
+// Decodes one UTF-8 sequence; anything but a well-formed shortest-form
+// encoding of a scalar value yields an invalid rune of width 1.
+Rune decodeRune(std::string_view s) {
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    if (b0 < 0x80) return {b0, 1, true};
+    constexpr Rune invalid{0xFFFD, 1, false};
+    std::size_t width = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    char32_t r = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        width = 2;
+        r = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        width = 3;
+        r = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        width = 4;
+        r = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;  // no overlong forms
+        if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return invalid;
+    }
+    if (s.size() < width) return invalid;
+    for (std::size_t k = 1; k < width; ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return invalid;
+        r = (r << 6) | (b & 0x3F);
+    }
+    return {r, width, true};
+}
+
+// Letters, marks, numbers, punctuation, symbols and the ASCII space.
+bool isPrintable(char32_t r) {
+    if (r < 0x80) return r >= 0x20 && r < 0x7F;
+    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(r));
+    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_SO;
+}
+
+void appendHex(std::string& out, char32_t value, int digits) {
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        out += kHexDigits[(value >> shift) & 0xF];
+    }
+}
+
+}  // namespace
+
+std::string_view describe(NumberError error) {
+    return error == NumberError::Range ? "value out of range" : "parse error";
+}
+
+std::expected<std::int64_t, NumberError> parseInteger(std::string_view text) {
+    if (text.empty()) return std::unexpected(NumberError::Syntax);
+    const bool negative = text[0] == '-';
+    if (text[0] == '+' || text[0] == '-') text.remove_prefix(1);
+    const auto magnitude = parseMagnitude(text);
+    if (!magnitude && magnitude.error() == NumberError::Syntax)
+        return std::unexpected(NumberError::Syntax);
+    constexpr std::uint64_t limit = std::uint64_t{1} << 63;  // |minimum|
+    if (!magnitude || *magnitude > limit || (!negative && *magnitude == limit)) {
+        return std::unexpected(NumberError::Range);
+    }
+    return negative ? static_cast<std::int64_t>(0 - *magnitude)
+                    : static_cast<std::int64_t>(*magnitude);
+}
+
+std::optional<bool> parseSwitch(std::string_view text) {
+    for (const std::string_view on : {"1", "t", "T", "true", "TRUE", "True"}) {
+        if (text == on) return true;
+    }
+    for (const std::string_view off : {"0", "f", "F", "false", "FALSE", "False"}) {
+        if (text == off) return false;
+    }
+    return std::nullopt;
+}
+
+std::string quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    while (!text.empty()) {
+        const Rune rune = decodeRune(text);
+        const std::string_view bytes = text.substr(0, rune.width);
+        text.remove_prefix(rune.width);
+        const char32_t r = rune.value;
+        if (!rune.valid) {
+            out += "\\x";
+            appendHex(out, static_cast<unsigned char>(bytes[0]), 2);
+        } else if (r == '"' || r == '\\') {
+            out += '\\';
+            out += bytes;
+        } else if (isPrintable(r)) {
+            out += bytes;
+        } else if (r >= '\a' && r <= '\r') {
+            out += '\\';
+            out += kControlLetters[r - '\a'];
+        } else if (r < 0x20 || r == 0x7F) {
+            out += "\\x";
+            appendHex(out, r, 2);
+        } else if (r < 0x10000) {
+            out += "\\u";
+            appendHex(out, r, 4);
+        } else {
+            out += "\\U";
+            appendHex(out, r, 8);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,55 @@
+#include "cli/run_cli.h"
+
+#include <cassert>
+#include <string>
+
+#include "core/checks.h"
+#include "core/generator.h"
+#include "util/secure_bytes.h"
+
+namespace corvane::cli {
+namespace {
+
+void writeLabelled(std::ostream& err, std::string_view label, std::string_view message) {
+    std::string line;
+    line.reserve(label.size() + message.size() + 2);
+    line.append(label).append(" ").append(message).append("\n");
+    writeLines(err, line);
+}
+
+}  // namespace
+
+int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.account.empty() || options.passcode.empty() || options.pin.empty()) {
+        writeLines(err, std::string(kUsageLine) + "\n");
+        return 1;
+    }
+    if (const std::string message = core::ValidatePIN(options.pin); !message.empty()) {
+        writeLabelled(err, "PIN error:", message);
+        return 1;
+    }
+    if (const core::PasscodeCheck check = core::ValidatePasscode(options.passcode);
+        !check.message.empty()) {
+        if (!check.warning) {
+            writeLabelled(err, "Passcode error:", check.message);
+            return 1;
+        }
+        writeLabelled(err, "Warning:", check.message);
+    }
+
+    const std::int64_t algorithm = options.v3 ? 1 : 0;
+    // The types the command line offers all have lengths every algorithm serves.
+    assert(core::ValidateLength(core::OutputLength(options.type), algorithm).empty());
+    std::string password =
+        core::Generate(core::StripURL(options.account), options.passcode, options.pin,
+                       options.version, options.type, options.special, algorithm, 0);
+    std::string line;
+    line.reserve(password.size() + 1);  // no reallocation leaves a copy behind
+    line.append(password).append("\n");
+    util::wipe(password);
+    writeLines(out, line);
+    util::wipe(line);
+    return 0;
+}
+
+}  // namespace corvane::cli
