@@ -1,8 +1,267 @@
 #include "ui/account_list.h"
 
-namespace corvane::ui {
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
 
-// Placeholder until the account list window is built.
-void ShowAccountList(AppState&, QWidget*, SelectCallback) {}
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <utility>
+
+#include <utf8proc.h>
+
+#include "ui/app_state.h"
+#include "ui/print_summary.h"
+
+namespace corvane::ui {
+namespace {
+
+using namespace std::chrono_literals;
+using store::AccountDetails;
+
+struct Column {
+    const char* title;
+    int width;
+};
+constexpr std::array<Column, 6> kColumns{{{"Account", 200},
+                                          {"Length", 60},
+                                          {"Special Chars", 100},
+                                          {"Version", 70},
+                                          {"Algorithm", 120},
+                                          {"Created", 100}}};
+
+constexpr auto kDoubleSelection = 500ms;
+
+// Simple (one to one) Unicode lower case, so names differing only in letter
+// case meet; bytes that are not UTF-8 are kept as they are.
+std::string lowerCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        utf8proc_int32_t codePoint = 0;
+        const auto length = utf8proc_iterate(
+            bytes + i, static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
+        if (length < 1) {
+            out += text[i++];
+            continue;
+        }
+        utf8proc_uint8_t encoded[4];
+        const auto encodedLength = utf8proc_encode_char(utf8proc_tolower(codePoint), encoded);
+        out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(encodedLength));
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+class AccountTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<AccountDetails> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    [[nodiscard]] const AccountDetails& record(int row) const {
+        return rows_[static_cast<std::size_t>(row)];
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(kColumns.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        return QString::fromStdString(cellText(record(index.row()), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= columnCount()) {
+            return QAbstractTableModel::headerData(section, orientation, role);
+        }
+        return QString::fromUtf8(kColumns[static_cast<std::size_t>(section)].title);
+    }
+
+private:
+    std::vector<AccountDetails> rows_;
+};
+
+class AccountListWindow : public QWidget {
+public:
+    AccountListWindow(AppState& state, SelectCallback onSelect, MonotonicClock now)
+        : state_(state), onSelect_(std::move(onSelect)), now_(std::move(now)) {
+        setObjectName("accountListWindow");
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle("Account List");
+        resize(720, 520);
+
+        auto* search = new QLineEdit;
+        search->setObjectName("searchEntry");
+        search->setPlaceholderText(QString::fromUtf8("Search accounts\u2026"));
+
+        model_ = new AccountTableModel(this);
+        table_ = new QTableView;
+        table_->setObjectName("accountTable");
+        table_->setModel(model_);
+        // A pick is two clicks on one row, so no row is ever left highlighted.
+        table_->setSelectionMode(QAbstractItemView::NoSelection);
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setWordWrap(false);
+        table_->verticalHeader()->hide();
+        QHeaderView* header = table_->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        header->setFont(bold);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) {
+            table_->setColumnWidth(c, kColumns[static_cast<std::size_t>(c)].width);
+        }
+
+        auto* showAll = new QCheckBox("Show all versions");
+        showAll->setObjectName("showAllCheck");
+        auto* print = new QPushButton("Print Summary");
+        print->setObjectName("printSummaryButton");
+        auto* closeButton = new QPushButton("Close");
+        closeButton->setObjectName("closeButton");
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(showAll);
+        buttons->addStretch();
+        buttons->addWidget(print);
+        buttons->addWidget(closeButton);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(search);
+        layout->addWidget(table_, 1);
+        layout->addLayout(buttons);
+
+        rebuild();
+
+        connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+            search_ = text.toStdString();
+            rebuild();
+        });
+        connect(showAll, &QCheckBox::toggled, this, [this](bool on) {
+            showAll_ = on;
+            rebuild();
+        });
+        connect(print, &QPushButton::clicked, this, [this] { showPrintSummary(state_, this); });
+        connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+        // Qt reports the second click of a fast pair as a double-click only.
+        connect(table_, &QTableView::clicked, this, &AccountListWindow::rowSelected);
+        connect(table_, &QTableView::doubleClicked, this, &AccountListWindow::rowSelected);
+
+        // Keyboard users pick the current row with Enter.
+        auto* pick = new QAction(table_);
+        pick->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+        pick->setShortcutContext(Qt::WidgetShortcut);
+        table_->addAction(pick);
+        connect(pick, &QAction::triggered, this, [this] {
+            const QModelIndex current = table_->currentIndex();
+            if (current.isValid()) choose(current.row());
+        });
+    }
+
+private:
+    void rebuild() {
+        // A store switched off meanwhile is gone from the state and is never read.
+        model_->setRows(state_.DB ? rebuildRows(state_.DB->GetAll(), showAll_, search_)
+                                  : std::vector<AccountDetails>{});
+        // Rows now mean other records, so a pending first click no longer counts.
+        lastRow_ = -1;
+    }
+
+    void rowSelected(const QModelIndex& index) {
+        if (!index.isValid() || index.row() >= model_->rowCount()) return;
+        const auto now = now_();
+        if (index.row() == lastRow_ && now - lastTime_ < kDoubleSelection) {
+            choose(index.row());
+            return;
+        }
+        lastRow_ = index.row();
+        lastTime_ = now;
+    }
+
+    void choose(int row) {
+        if (onSelect_) onSelect_(model_->record(row));
+        close();
+    }
+
+    AppState& state_;
+    SelectCallback onSelect_;
+    MonotonicClock now_;
+    AccountTableModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    bool showAll_ = false;
+    std::string search_;
+    int lastRow_ = -1;
+    std::chrono::steady_clock::time_point lastTime_{};
+};
+
+}  // namespace
+
+std::vector<AccountDetails> rebuildRows(std::vector<AccountDetails> all, bool showAll,
+                                        std::string_view search) {
+    struct Keyed {
+        std::string key;
+        AccountDetails record;
+    };
+    std::vector<Keyed> rows;
+    std::unordered_map<std::string, std::size_t> byKey;
+    for (AccountDetails& record : all) {
+        std::string key = lowerCase(record.AccountName);
+        if (showAll) {
+            rows.push_back({std::move(key), std::move(record)});
+            continue;
+        }
+        const auto [entry, added] = byKey.try_emplace(key, rows.size());
+        if (added) {
+            rows.push_back({std::move(key), std::move(record)});
+        } else if (rows[entry->second].record.Version < record.Version) {
+            rows[entry->second].record = std::move(record);
+        }
+    }
+    // One row per name gets a stable order; every version stays in store order.
+    if (!showAll) std::ranges::sort(rows, {}, &Keyed::key);
+
+    const std::string needle = lowerCase(search);
+    std::vector<AccountDetails> shown;
+    for (Keyed& row : rows) {
+        if (row.key.find(needle) != std::string::npos) shown.push_back(std::move(row.record));
+    }
+    return shown;
+}
+
+std::string cellText(const AccountDetails& account, int column) {
+    switch (column) {
+        case 0: return account.AccountName;
+        case 1: return std::to_string(account.Length);
+        case 2: return account.SpecialChars ? "Yes" : "No";
+        case 3: return std::to_string(account.Version);
+        case 4: return account.Algorithm == 1 ? "Argon2id (v3)" : "Legacy";
+        case 5: return account.Created.date();
+        default: return {};
+    }
+}
+
+void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect) {
+    ShowAccountList(state, parent, std::move(onSelect), &std::chrono::steady_clock::now);
+}
+
+void ShowAccountList(AppState& state, QWidget* /*parent*/, SelectCallback onSelect,
+                     MonotonicClock now) {
+    if (!state.DB) return;
+    (new AccountListWindow(state, std::move(onSelect), std::move(now)))->show();
+}
 
 }  // namespace corvane::ui

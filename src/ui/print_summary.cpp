@@ -1,9 +1,87 @@
 #include "ui/print_summary.h"
 
-namespace corvane::ui {
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 
-// Placeholders until the summary window is built.
-std::string summaryText(const std::vector<store::AccountDetails>&) { return {}; }
-void showPrintSummary(AppState&, QWidget*) {}
+#include <array>
+#include <string_view>
+
+#include <utf8proc.h>
+
+#include "ui/app_state.h"
+
+namespace corvane::ui {
+namespace {
+
+constexpr std::array<std::size_t, 5> kWidths{30, 8, 8, 8, 12};
+
+// Widths count characters, so a name with accents lines up like any other;
+// a byte that is not UTF-8 counts as one character.
+std::size_t codePoints(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        utf8proc_int32_t codePoint = 0;
+        const auto length = utf8proc_iterate(
+            bytes + i, static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
+        i += length > 0 ? static_cast<std::size_t>(length) : 1;
+    }
+    return count;
+}
+
+// Left-aligned fields one space apart; a long value pushes the rest right
+// rather than being cut.
+std::string line(const std::array<std::string, 5>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ' ';
+        out += fields[i];
+        const std::size_t used = codePoints(fields[i]);
+        if (used < kWidths[i]) out.append(kWidths[i] - used, ' ');
+    }
+    out += '\n';
+    return out;
+}
+
+}  // namespace
+
+std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
+    std::string text = "CorVane Account Summary\n";
+    text += std::string(24, '=') + "\n\n";
+    text += line({"Account", "Length", "Special", "Version", "Algorithm"});
+    text += std::string(70, '-') + '\n';
+    for (const store::AccountDetails& account : accounts) {
+        text += line({account.AccountName, std::to_string(account.Length),
+                      account.SpecialChars ? "Yes" : "No", std::to_string(account.Version),
+                      account.Algorithm == 1 ? "Argon2id" : "Legacy"});
+    }
+    text += "\nNote: passwords are NOT stored \u2014 regenerate using your passcode and PIN.\n";
+    return text;
+}
+
+void showPrintSummary(AppState& state, QWidget* /*parent*/) {
+    if (!state.DB) return;
+
+    // No parent: the summary outlives the list window that asked for it.
+    auto* window = new QWidget;
+    window->setObjectName("summaryWindow");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle("Account Summary (Printable)");
+    window->resize(680, 500);
+
+    auto* report = new QPlainTextEdit;
+    report->setObjectName("summaryText");
+    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    report->setPlainText(QString::fromStdString(summaryText(state.DB->GetAll())));
+    // Read-only rather than disabled, so the text can still be scrolled and copied.
+    report->setReadOnly(true);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(report);
+    window->show();
+}
 
 }  // namespace corvane::ui

@@ -1,8 +1,182 @@
 #include "ui/store_settings.h"
 
-namespace corvane::ui {
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWidget>
 
-// Placeholder until the settings window is built.
-void ShowStoreSettings(AppState&, QWidget*) {}
+#include <cstdint>
+
+#include "ui/app_state.h"
+#include "ui/custom_length_row.h"
+#include "ui/dialogs.h"
+#include "ui/option_selects.h"
+#include "ui/separator.h"
+
+namespace corvane::ui {
+namespace {
+
+// The delay slider moves in whole steps of five seconds, from 10 to 120.
+constexpr int kDelayStep = 5;
+
+class StoreSettingsWindow : public QWidget {
+public:
+    explicit StoreSettingsWindow(AppState& state) : state_(state) {
+        const config::Prefs& prefs = state.Prefs;
+        setObjectName("settingsWindow");
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle("Settings");
+        resize(520, 460);
+        move(screen()->availableGeometry().center() - rect().center());
+
+        storeCheck_ = new QCheckBox("Enable encrypted account store");
+        storeCheck_->setObjectName("storeCheck");
+        storeCheck_->setChecked(prefs.StoreAccounts);
+
+        locationEntry_ = new QLineEdit(QString::fromStdString(prefs.StoreLocation));
+        locationEntry_->setObjectName("locationEntry");
+        locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
+        browseButton_ = new QPushButton(QString::fromUtf8("Browse\u2026"));
+        browseButton_->setObjectName("browseButton");
+
+        auto* storeNote = new QLabel(
+            "The store unlocks automatically using your passcode and PIN\n"
+            "when you generate a password.");
+        storeNote->setObjectName("storeNote");
+        storeNote->setWordWrap(true);
+
+        typeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
+        typeSelect_->setObjectName("typeSelect");
+        lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength < 1 ? 16
+                                                                       : prefs.DefaultCustomLength);
+
+        specialCheck_ = new QCheckBox("Include special characters by default");
+        specialCheck_->setObjectName("specialCheck");
+        specialCheck_->setChecked(prefs.DefaultSpecialChars);
+
+        algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
+        algorithmSelect_->setObjectName("algorithmSelect");
+
+        delay_ = prefs.ClipboardSeconds();
+        auto* delaySlider = new QSlider(Qt::Horizontal);
+        delaySlider->setObjectName("delaySlider");
+        delaySlider->setRange(10 / kDelayStep, 120 / kDelayStep);
+        delaySlider->setValue(static_cast<int>(delay_ / kDelayStep));
+        delayLabel_ = new QLabel(delayText());
+        delayLabel_->setObjectName("delayLabel");
+
+        auto* saveButton = new QPushButton("Save Settings");
+        saveButton->setObjectName("saveSettingsButton");
+        saveButton->setDefault(true);
+
+        auto* locationRow = new QHBoxLayout;
+        locationRow->addWidget(locationEntry_, 1);
+        locationRow->addWidget(browseButton_);
+        auto* delayRow = new QHBoxLayout;
+        delayRow->addWidget(delaySlider, 1);
+        delayRow->addWidget(delayLabel_);
+
+        form_ = new QFormLayout;
+        form_->addRow("Account Store", storeCheck_);
+        form_->addRow("Store Location", locationRow);
+        form_->addRow(QString(), storeNote);
+        form_->addRow("Default Password Type", typeSelect_);
+        form_->addRow(QString(), lengthRow_);
+        form_->addRow(QString(), specialCheck_);
+        form_->addRow("Default Algorithm", algorithmSelect_);
+        form_->addRow("Clipboard Wipe Delay", delayRow);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(form_);
+        layout->addWidget(makeSeparator());
+        layout->addWidget(saveButton);
+        layout->addStretch();
+
+        setStoreControlsEnabled(prefs.StoreAccounts);
+        form_->setRowVisible(lengthRow_, prefs.DefaultPasswordType == kCustomType);
+
+        connect(storeCheck_, &QCheckBox::toggled, this, &StoreSettingsWindow::setStoreControlsEnabled);
+        connect(browseButton_, &QPushButton::clicked, this, &StoreSettingsWindow::chooseFolder);
+        connect(typeSelect_, &QComboBox::currentIndexChanged, this,
+                [this](int index) { form_->setRowVisible(lengthRow_, index == kCustomType); });
+        connect(delaySlider, &QSlider::valueChanged, this, [this](int steps) {
+            delay_ = steps * kDelayStep;
+            delayLabel_->setText(delayText());
+        });
+        connect(saveButton, &QPushButton::clicked, this, &StoreSettingsWindow::saveSettings);
+    }
+
+private:
+    [[nodiscard]] QString delayText() const { return QString::number(delay_) + "s"; }
+
+    void setStoreControlsEnabled(bool enabled) {
+        locationEntry_->setEnabled(enabled);
+        browseButton_->setEnabled(enabled);
+    }
+
+    void chooseFolder() {
+        auto* chooser = new QFileDialog(this, "Store Location");
+        chooser->setObjectName("folderChooser");
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        chooser->setFileMode(QFileDialog::Directory);
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+        const QString current = locationEntry_->text();
+        chooser->setDirectory(current.isEmpty() ? locationEntry_->placeholderText() : current);
+        connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& folder) {
+            locationEntry_->setText(QDir::toNativeSeparators(folder));
+        });
+        chooser->open();
+    }
+
+    void saveSettings() {
+        config::Prefs& prefs = state_.Prefs;
+        prefs.StoreAccounts = storeCheck_->isChecked();
+        const std::string location = locationEntry_->text().toStdString();
+        prefs.StoreLocation = location.empty() ? config::DefaultStoreLocation() : location;
+        // Switching the store off wipes its key at once, even if writing the
+        // preferences fails below.
+        if (!prefs.StoreAccounts && state_.DB) {
+            state_.DB->Close();
+            state_.DB.reset();
+        }
+        prefs.DefaultPasswordType = typeSelect_->currentIndex();
+        prefs.DefaultSpecialChars = specialCheck_->isChecked();
+        prefs.DefaultCustomLength = lengthRow_->value();
+        prefs.Algorithm = algorithmSelect_->currentIndex();
+        prefs.ClipboardDelay = delay_;
+        if (const util::Status saved = prefs.Save(); !saved) {
+            showError(this, saved.error().message);
+            return;
+        }
+        close();
+    }
+
+    AppState& state_;
+    std::int64_t delay_ = 0;
+    QFormLayout* form_ = nullptr;
+    QCheckBox* storeCheck_ = nullptr;
+    QLineEdit* locationEntry_ = nullptr;
+    QPushButton* browseButton_ = nullptr;
+    QComboBox* typeSelect_ = nullptr;
+    CustomLengthRow* lengthRow_ = nullptr;
+    QCheckBox* specialCheck_ = nullptr;
+    QComboBox* algorithmSelect_ = nullptr;
+    QLabel* delayLabel_ = nullptr;
+};
+
+}  // namespace
+
+void ShowStoreSettings(AppState& state, QWidget* /*parent*/) {
+    (new StoreSettingsWindow(state))->show();
+}
 
 }  // namespace corvane::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QWidget>
+
+class QLineEdit;
+class QSlider;
+
+namespace corvane::ui {
+
+// "Length:", a slider from 4 to 128 and an entry, kept in step around one
+// custom password length. The value may lie outside the slider's range when it
+// comes from a stored preference; typed text outside 4 to 128 is ignored.
+class CustomLengthRow : public QWidget {
+public:
+    explicit CustomLengthRow(std::int64_t initial, QWidget* parent = nullptr);
+
+    [[nodiscard]] std::int64_t value() const { return value_; }
+    // Takes the length as it is, also outside the slider's range (a stored
+    // one); the slider stops at its nearer end.
+    void setValue(std::int64_t length);
+
+private:
+    std::int64_t value_ = 0;
+    QSlider* slider_;
+    QLineEdit* entry_;
+};
+
+}  // namespace corvane::ui

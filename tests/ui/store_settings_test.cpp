@@ -1,0 +1,166 @@
+#include "ui/store_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui/app_state.h"
+#include "window_lookup.h"
+
+namespace corvane::ui {
+namespace {
+
+class StoreSettingsWindow : public ::testing::Test {
+protected:
+    void SetUp() override { state_.App = qApp; }
+    void TearDown() override { closeAllWindows(); }
+
+    QWidget* open() {
+        ShowStoreSettings(state_, nullptr);
+        window_ = visibleWindow("settingsWindow");
+        return window_;
+    }
+    template <class T>
+    T* find(const char* name) const {
+        T* child = window_->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void save() const { find<QPushButton>("saveSettingsButton")->click(); }
+
+    AppState state_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
+    state_.Prefs.DefaultPasswordType = 7;
+    state_.Prefs.Algorithm = 5;
+    state_.Prefs.DefaultCustomLength = 0;
+    state_.Prefs.ClipboardDelay = 7;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window_->windowTitle(), "Settings");
+    EXPECT_EQ(window_->size(), QSize(520, 460));
+
+    EXPECT_EQ(find<QComboBox>("typeSelect")->currentIndex(), -1);
+    EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), -1);
+    EXPECT_FALSE(find<QWidget>("customLengthRow")->isVisibleTo(window_));
+    EXPECT_EQ(find<QLineEdit>("lengthEntry")->text(), "16");
+    EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 16);
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "7s");
+    auto* location = find<QLineEdit>("locationEntry");
+    EXPECT_EQ(location->text(), "");
+    EXPECT_EQ(location->placeholderText(), QDir::homePath());
+    EXPECT_FALSE(location->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("browseButton")->isEnabled());
+
+    const QPointer<QWidget> watched(window_);
+    save();
+    EXPECT_TRUE(closedAndDeleted(watched));
+    const config::Prefs& saved = state_.Prefs;
+    EXPECT_EQ(saved.StoreLocation, QDir::homePath().toStdString());
+    EXPECT_EQ(saved.DefaultPasswordType, -1);
+    EXPECT_EQ(saved.Algorithm, -1);
+    EXPECT_EQ(saved.DefaultCustomLength, 16);
+    EXPECT_EQ(saved.ClipboardDelay, 7);
+    const auto loaded = config::Load();
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+    EXPECT_EQ(*loaded, saved);
+}
+
+TEST_F(StoreSettingsWindow, ControlsFollowEachOtherUntilSaved) {
+    state_.Prefs.DefaultPasswordType = 3;
+    state_.Prefs.DefaultCustomLength = 16;
+    state_.Prefs.StoreLocation = "/somewhere/else";
+    ASSERT_NE(open(), nullptr);
+    const config::Prefs before = state_.Prefs;
+
+    auto* row = find<QWidget>("customLengthRow");
+    EXPECT_TRUE(row->isVisibleTo(window_));
+    find<QComboBox>("typeSelect")->setCurrentIndex(1);
+    EXPECT_FALSE(row->isVisibleTo(window_));
+
+    find<QSlider>("lengthSlider")->setValue(37);
+
+    auto* delay = find<QSlider>("delaySlider");
+    delay->setValue(delay->maximum());
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "120s");
+    delay->setValue(delay->minimum());
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "10s");
+
+    auto* store = find<QCheckBox>("storeCheck");
+    auto* location = find<QLineEdit>("locationEntry");
+    store->setChecked(true);
+    EXPECT_TRUE(location->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("browseButton")->isEnabled());
+    store->setChecked(false);
+    EXPECT_FALSE(location->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("browseButton")->isEnabled());
+    store->setChecked(true);
+
+    QTemporaryDir folder;
+    find<QPushButton>("browseButton")->click();
+    auto* chooser = window_->findChild<QFileDialog*>("folderChooser");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->fileMode(), QFileDialog::Directory);
+    chooser->selectFile(folder.path());
+    static_cast<QDialog*>(chooser)->accept();
+    EXPECT_EQ(location->text(), folder.path());
+
+    EXPECT_EQ(state_.Prefs, before);
+    save();
+    EXPECT_TRUE(state_.Prefs.StoreAccounts);
+    EXPECT_EQ(state_.Prefs.StoreLocation, folder.path().toStdString());
+    EXPECT_EQ(state_.Prefs.DefaultPasswordType, 1);
+    EXPECT_EQ(state_.Prefs.DefaultCustomLength, 37);
+    EXPECT_EQ(state_.Prefs.ClipboardDelay, 10);
+}
+
+TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
+    QTemporaryDir storeDir;
+    auto db = store::Open(storeDir.path().toStdString(), "correct horse battery", "1379");
+    ASSERT_TRUE(db.has_value()) << db.error().message;
+    const auto opened = std::make_shared<store::DB>(std::move(*db));
+    state_.DB = opened;
+    state_.Prefs.StoreAccounts = true;
+
+    // A directory where the temporary preferences file must go makes the write fail.
+    const QString blocker = QDir::home().filePath(".corvane.json.tmp");
+    ASSERT_TRUE(QDir().mkpath(blocker));
+    ASSERT_NE(open(), nullptr);
+    find<QCheckBox>("storeCheck")->setChecked(false);
+    save();
+
+    EXPECT_EQ(state_.DB, nullptr);
+    EXPECT_TRUE(opened->key().isZero());
+    EXPECT_TRUE(window_->isVisible());
+    auto* error = window_->findChild<QMessageBox*>("errorDialog");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->windowTitle(), "Error");
+    const auto failure = state_.Prefs.Save();
+    ASSERT_FALSE(failure.has_value());
+    QString message = QString::fromStdString(failure.error().message);
+    message[0] = message[0].toUpper();
+    EXPECT_EQ(error->text(), message);
+    EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+    error->accept();
+
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    const QPointer<QWidget> watched(window_);
+    save();
+    EXPECT_TRUE(closedAndDeleted(watched));
+    EXPECT_FALSE(state_.Prefs.StoreAccounts);
+}
+
+}  // namespace
+}  // namespace corvane::ui
