@@ -1,0 +1,63 @@
+#include "ui/about.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "ui/separator.h"
+
+namespace corvane::ui {
+namespace {
+
+QLabel* makeLabel(const QString& text, bool bold = false, bool italic = false) {
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(bold);
+    font.setItalic(italic);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+void ShowAbout(QWidget* /*asking*/) {
+    auto* about = new QWidget(nullptr, Qt::Window);
+    about->setObjectName("aboutWindow");
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowTitle("About CorVane");
+
+    auto* logo = new QLabel;
+    logo->setPixmap(QPixmap(":/CorVanelogo.png"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setMinimumSize(186, 146);
+
+    auto* ok = new QPushButton("OK");
+    QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(about);
+    layout->addWidget(logo, 1);
+    layout->addWidget(makeSeparator());
+    layout->addWidget(makeLabel("CorVane Password Manager", true));
+    layout->addWidget(makeLabel("Version 3.0"));
+    layout->addWidget(makeSeparator());
+    layout->addWidget(makeLabel("Remember just one password and a PIN\n"
+                                "for all the passwords you'll ever need!",
+                                false, true));
+    layout->addWidget(makeSeparator());
+    layout->addWidget(makeLabel("Halvord Ltd"));
+    layout->addWidget(makeLabel("https://corvane.app"));
+    layout->addWidget(ok);
+
+    about->setFixedSize(360, 400);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    about->move(screen.center() - about->rect().center());
+    about->show();
+}
+
+}  // namespace corvane::ui

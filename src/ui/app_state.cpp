@@ -1,0 +1,86 @@
+#include "ui/app_state.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <utility>
+
+#include "config/prefs.h"
+
+// The images are compiled into this static library, so nothing would pull
+// them into a program without this reference (and Qt's macro cannot be used
+// inside a namespace).
+static void initResources() { Q_INIT_RESOURCE(corvane); }
+
+namespace corvane::ui {
+namespace {
+
+// Wipes what the run has held in memory; harmless when repeated.
+void wipeSecrets(AppState& state) {
+    if (state.DB) state.DB->Close();
+    state.ClearSecrets();
+}
+
+// Qt aborts when its platform plugin cannot reach a display; an explicit
+// QT_QPA_PLATFORM (offscreen, for one) is the user's own choice.
+util::Status checkDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return std::unexpected(util::Error{
+            "no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)",
+            util::ErrorKind::Other, nullptr});
+    }
+#endif
+    return {};
+}
+
+}  // namespace
+
+util::Status AppState::OpenDB(std::string_view passcode, std::string_view pin) {
+    const std::string dir =
+        Prefs.StoreLocation.empty() ? config::DefaultStoreLocation() : Prefs.StoreLocation;
+    auto opened = store::Open(dir, passcode, pin);
+    if (!opened) return std::unexpected(std::move(opened.error()));
+    if (DB) DB->Close();
+    DB = std::make_shared<store::DB>(std::move(*opened));
+    return {};
+}
+
+void AppState::ClearSecrets() {
+    CachedPasscode.clear();
+    CachedPIN.clear();
+}
+
+int AppState::Run() {
+    // The 'stopped' handler lives exactly as long as the loop it watches, so
+    // it never outlives this state.
+    QObject loop;
+    QObject::connect(App, &QCoreApplication::aboutToQuit, &loop, [this] { wipeSecrets(*this); });
+    return QApplication::exec();
+}
+
+AppState newAppState(QApplication& app) {
+    initResources();
+    QApplication::setApplicationName("CorVane");
+    QApplication::setApplicationVersion("3.0");
+    QApplication::setOrganizationDomain("corvane.app");
+    QApplication::setDesktopFileName("app.corvane.CorVane");
+    QApplication::setWindowIcon(QIcon(":/corvane_icon.png"));
+    // Closing the main window only hides it; the tray menu ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppState state;
+    state.App = &app;
+    state.Prefs = config::Load().value_or(config::Prefs{});
+    return state;
+}
+
+util::Result<Desktop> NewApp(int& argc, char** argv) {
+    if (auto display = checkDisplay(); !display) return std::unexpected(std::move(display.error()));
+    auto app = std::make_unique<QApplication>(argc, argv);
+    AppState state = newAppState(*app);
+    return Desktop{std::move(app), std::move(state)};
+}
+
+}  // namespace corvane::ui

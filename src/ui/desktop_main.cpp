@@ -1,0 +1,73 @@
+// The desktop module's one entry point, loaded by the corvane executable.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
+#include "ui/app_state.h"
+#include "ui/main_window.h"
+#include "ui/tray.h"
+
+namespace {
+
+void reportStartFailure(std::string_view reason) {
+    std::fprintf(stderr, "Failed to initialise application: %.*s\n",
+                 static_cast<int>(reason.size()), reason.data());
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the process with a fatal message when its platform plugin cannot
+// reach the display it was given; end it with one plain line instead.
+void failWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    reportStartFailure("no display could be opened");
+    std::_Exit(1);
+}
+
+// A core dump would hold the passcode, the PIN and the store key.
+void disableCoreDumps() {
+#if defined(__unix__) || defined(__APPLE__)
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+#endif
+#if defined(__linux__)
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int corvane_desktop_main(int argc, char** argv) {
+    using namespace corvane::ui;
+    disableCoreDumps();
+
+    qtHandler = qInstallMessageHandler(failWithoutDisplay);
+    auto desktop = NewApp(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    if (!desktop) {
+        reportStartFailure(desktop.error().message);
+        return 1;
+    }
+    AppState& state = desktop->state;
+
+    const auto window = ShowMainWindow(state);
+    SetupTray(state);
+    state.Run();
+
+    // The 'stopped' handler has wiped these already, unless the loop ended without it.
+    if (state.DB) state.DB->Close();
+    state.ClearSecrets();
+    return 0;
+}

@@ -1,0 +1,261 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+#include <string>
+#include <utility>
+
+#include "core/checks.h"
+#include "core/generator.h"
+#include "ui/account_list.h"
+#include "ui/app_state.h"
+#include "ui/custom_length_row.h"
+#include "ui/dialogs.h"
+#include "ui/option_selects.h"
+#include "ui/separator.h"
+#include "ui/secret_entry.h"
+#include "ui/store_settings.h"
+#include "ui/wait_cursor.h"
+
+namespace corvane::ui {
+namespace {
+
+constexpr int kUnlockDelayMs = 400;
+constexpr std::int64_t kFallbackCustomLength = 16;
+constexpr std::size_t kPINBytes = 4;
+
+QPushButton* makeButton(const char* name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+QGridLayout* makePair(QWidget* left, QWidget* right) {
+    auto* grid = new QGridLayout;
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state) : state_(state) {
+    setWindowTitle("CorVane Password Manager");
+    resize(540, 480);
+    buildControls();
+    layOut();
+    connectControls();
+}
+
+void MainWindow::buildControls() {
+    const config::Prefs& prefs = state_.Prefs;
+
+    accountEntry_ = new QLineEdit;
+    accountEntry_->setObjectName("accountEntry");
+    accountEntry_->setPlaceholderText("e.g. gmail.com");
+    versionLabel_ = new QLabel;
+    versionLabel_->setObjectName("versionLabel");
+    QFont bold = versionLabel_->font();
+    bold.setBold(true);
+    versionLabel_->setFont(bold);
+    setVersion(1);
+    versionButton_ = makeButton("versionButton", "+");
+
+    passcodeEntry_ = makeSecretEntry("Master passcode");
+    passcodeEntry_->setObjectName("passcodeEntry");
+    pinEntry_ = makeSecretEntry("4-digit PIN");
+    pinEntry_->setObjectName("pinEntry");
+
+    algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
+    algorithmSelect_->setObjectName("algorithmSelect");
+    passwordTypeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
+    passwordTypeSelect_->setObjectName("passwordTypeSelect");
+    customLengthRow_ = new CustomLengthRow(
+        prefs.DefaultCustomLength < 1 ? kFallbackCustomLength : prefs.DefaultCustomLength);
+    customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
+    specialCheck_ = new QCheckBox("Include special characters (@%+...)");
+    specialCheck_->setObjectName("specialCheck");
+    specialCheck_->setChecked(prefs.DefaultSpecialChars);
+
+    generateButton_ = makeButton("generateButton", "Generate Password");
+    generateButton_->setDefault(true);
+    resultEntry_ = new QLineEdit;
+    resultEntry_->setObjectName("resultEntry");
+    resultEntry_->setEnabled(false);
+    copyButton_ = makeButton("copyButton", "Copy Password to Clipboard");
+    copyButton_->setEnabled(false);
+    saveButton_ = makeButton("saveButton", "Save Account Info");
+    saveButton_->hide();
+    accountListButton_ = makeButton("accountListButton", "Account List");
+    accountListButton_->setEnabled(state_.DB != nullptr);
+    settingsButton_ = makeButton("settingsButton", "Settings");
+}
+
+void MainWindow::layOut() {
+    auto* accountRow = new QHBoxLayout;
+    accountRow->addWidget(accountEntry_, 1);
+    accountRow->addWidget(versionLabel_);
+    accountRow->addWidget(versionButton_);
+
+    auto* form = new QFormLayout;
+    form->addRow("Account", accountRow);
+    form->addRow("Passcode", passcodeEntry_);
+    form->addRow("PIN", pinEntry_);
+    form->addRow("Algorithm", algorithmSelect_);
+    form->addRow("Password Type", passwordTypeSelect_);
+    form->addRow(QString(), customLengthRow_);
+    form->addRow("Options", specialCheck_);
+
+    auto* content = new QVBoxLayout(this);
+    content->addLayout(form);
+    content->addWidget(generateButton_);
+    content->addWidget(makeSeparator());
+    content->addWidget(new QLabel("Your generated password:"));
+    content->addWidget(resultEntry_);
+    content->addLayout(makePair(copyButton_, saveButton_));
+    content->addWidget(makeSeparator());
+    content->addLayout(makePair(accountListButton_, settingsButton_));
+    content->addStretch();
+}
+
+void MainWindow::connectControls() {
+    connect(accountEntry_, &QLineEdit::textChanged, this, &MainWindow::onAccountChanged);
+    connect(accountEntry_, &QLineEdit::returnPressed, this,
+            [this] { lookupAccount(accountEntry_->text()); });
+    connect(versionButton_, &QPushButton::clicked, this, [this] {
+        setVersion(currentVersion_ + 1);
+        if (!resultEntry_->text().isEmpty()) generatePassword();
+    });
+    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this,
+            [this](int type) { customLengthRow_->setVisible(type == kCustomType); });
+
+    connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
+    connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
+    unlockTimer_.setSingleShot(true);
+    unlockTimer_.setInterval(kUnlockDelayMs);
+    connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
+
+    connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generatePassword);
+    connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyPassword);
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveAccountInfo);
+    connect(accountListButton_, &QPushButton::clicked, this, &MainWindow::openAccountList);
+    connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::openSettings);
+
+    // A password must not outlive the program on the clipboard.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (pendingWipes_ > 0) wipeClipboard();
+    });
+}
+
+void MainWindow::setVersion(std::int64_t version) {
+    currentVersion_ = version;
+    versionLabel_->setText("v" + QString::number(version));
+}
+
+void MainWindow::onAccountChanged(const QString& text) {
+    if (text.isEmpty()) {
+        setVersion(1);
+    } else if (state_.DB) {
+        lookupAccount(text);
+    }
+}
+
+void MainWindow::lookupAccount(const QString& text) {
+    const std::string typed = text.toStdString();
+    const std::string name = core::StripURL(typed);
+    // Setting the text runs the change handling again, for the normalised name.
+    if (name != typed) accountEntry_->setText(QString::fromStdString(name));
+    if (!state_.DB) return;
+    if (const store::AccountDetails* found = state_.DB->GetExact(name)) applyAccount(*found);
+}
+
+void MainWindow::applyAccount(const store::AccountDetails& account) {
+    setVersion(account.Version);
+    specialCheck_->setChecked(account.SpecialChars);
+
+    int type = kCustomType;
+    for (int known = 0; known < kCustomType; ++known) {
+        if (core::OutputLength(known) == account.Length) type = known;
+    }
+    // The stored length is kept exactly, also outside the slider's range:
+    // it is what the account's password was made with.
+    if (type == kCustomType) customLengthRow_->setValue(account.Length);
+    passwordTypeSelect_->setCurrentIndex(type);
+
+    if (account.Algorithm >= 0 && account.Algorithm < algorithmSelect_->count()) {
+        algorithmSelect_->setCurrentIndex(static_cast<int>(account.Algorithm));
+    }
+}
+
+void MainWindow::onSelect(store::AccountDetails account) {
+    accountEntry_->setText(QString::fromStdString(account.AccountName));
+    applyAccount(account);
+}
+
+void MainWindow::scheduleUnlock() {
+    if (!state_.Prefs.StoreAccounts) return;
+    util::SecureBytes pin = secretText(*pinEntry_);
+    if (pin.size() != kPINBytes) return;
+    unlockPasscode_ = secretText(*passcodeEntry_);
+    unlockPIN_ = std::move(pin);
+    unlockTimer_.start();  // restarting it: a burst of typing makes one attempt
+}
+
+void MainWindow::tryUnlock() {
+    const util::SecureBytes passcode = std::move(unlockPasscode_);
+    const util::SecureBytes pin = std::move(unlockPIN_);
+    if (passcode.empty() || !core::ValidatePIN(pin.view()).empty()) return;
+    const WaitCursor busy;
+    if (state_.OpenDB(passcode.view(), pin.view())) accountListButton_->setEnabled(true);
+}
+
+void MainWindow::openAccountList() {
+    if (!state_.DB) {
+        showInformation(this, "Account store",
+                        "Generate a password first — the store unlocks automatically with "
+                        "your passcode and PIN.");
+        return;
+    }
+    ShowAccountList(state_, this,
+                    [this](store::AccountDetails account) { onSelect(std::move(account)); });
+}
+
+void MainWindow::openSettings() { ShowStoreSettings(state_, this); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (tray_ == nullptr) {
+        // Nothing would bring a hidden window back, so closing ends the program.
+        QCoreApplication::exit(0);
+        return;
+    }
+    event->ignore();
+    hide();
+    if (!trayNoticeShown_) {
+        trayNoticeShown_ = true;
+        tray_->showMessage("CorVane",
+                           "CorVane will stay in your system tray. Click on the icon to re-open "
+                           "at any time.");
+    }
+}
+
+std::unique_ptr<MainWindow> ShowMainWindow(AppState& state) {
+    auto window = std::make_unique<MainWindow>(state);
+    state.MainWin = window.get();
+    window->show();
+    return window;
+}
+
+}  // namespace corvane::ui

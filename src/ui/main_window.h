@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "store/db.h"
+#include "util/secure_bytes.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSystemTrayIcon;
+
+namespace corvane::ui {
+
+struct AppState;
+class CustomLengthRow;
+
+// The program's one permanent window: account, passcode, PIN and options in,
+// the generated password out. Built once, then only shown and hidden.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(AppState& state);
+
+    // Fills the form from a record picked in the account list.
+    void onSelect(store::AccountDetails account);
+
+    // With a tray icon, closing hides the window; without one it quits.
+    void setTrayIcon(QSystemTrayIcon* tray) { tray_ = tray; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void layOut();
+    void connectControls();
+
+    void setVersion(std::int64_t version);
+    void onAccountChanged(const QString& text);
+    void lookupAccount(const QString& text);
+    void applyAccount(const store::AccountDetails& account);
+    void scheduleUnlock();
+    void tryUnlock();
+    void openAccountList();
+    void openSettings();
+
+    // The actions of the Generate, Copy and Save buttons (main_actions.cpp).
+    void generatePassword();
+    void copyPassword();
+    void wipeClipboard();
+    void saveAccountInfo();
+
+    AppState& state_;
+    std::int64_t currentVersion_ = 1;
+    QTimer unlockTimer_;
+    // The secrets an unlock attempt was scheduled with, not those typed since.
+    util::SecureBytes unlockPasscode_;
+    util::SecureBytes unlockPIN_;
+    bool trayNoticeShown_ = false;
+    int pendingWipes_ = 0;
+    QSystemTrayIcon* tray_ = nullptr;
+
+    QLineEdit* accountEntry_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QPushButton* versionButton_ = nullptr;
+    QLineEdit* passcodeEntry_ = nullptr;
+    QLineEdit* pinEntry_ = nullptr;
+    QComboBox* algorithmSelect_ = nullptr;
+    QComboBox* passwordTypeSelect_ = nullptr;
+    CustomLengthRow* customLengthRow_ = nullptr;
+    QCheckBox* specialCheck_ = nullptr;
+    QPushButton* generateButton_ = nullptr;
+    QLineEdit* resultEntry_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* accountListButton_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+};
+
+// Builds and shows the main window and records it in the state's MainWin.
+// The caller owns it; it must end before the state does.
+std::unique_ptr<MainWindow> ShowMainWindow(AppState& state);
+
+}  // namespace corvane::ui

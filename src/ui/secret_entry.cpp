@@ -1,0 +1,58 @@
+#include "ui/secret_entry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+
+namespace corvane::ui {
+namespace {
+
+// An eye, struck through while the text is hidden. Drawn rather than taken
+// from an icon theme, which not every desktop has.
+QIcon eyeIcon(bool struck) {
+    constexpr int kSize = 32;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QApplication::palette().color(QPalette::Text), 2.5));
+
+    QPainterPath outline;
+    outline.moveTo(3, 16);
+    outline.quadTo(16, 2, 29, 16);
+    outline.quadTo(16, 30, 3, 16);
+    painter.drawPath(outline);
+    painter.drawEllipse(QPointF(16, 16), 4.5, 4.5);
+    if (struck) painter.drawLine(6, 27, 26, 5);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QLineEdit* makeSecretEntry(const QString& placeholder) {
+    auto* entry = new QLineEdit;
+    entry->setPlaceholderText(placeholder);
+    entry->setEchoMode(QLineEdit::Password);
+
+    auto* reveal = entry->addAction(eyeIcon(true), QLineEdit::TrailingPosition);
+    reveal->setCheckable(true);
+    reveal->setToolTip("Show or hide");
+    QObject::connect(reveal, &QAction::toggled, entry, [entry, reveal](bool shown) {
+        entry->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        reveal->setIcon(eyeIcon(!shown));
+    });
+    return entry;
+}
+
+util::SecureBytes secretText(const QLineEdit& entry) {
+    QByteArray utf8 = entry.text().toUtf8();
+    util::SecureBytes bytes(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    util::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    return bytes;
+}
+
+}  // namespace corvane::ui

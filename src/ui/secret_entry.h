@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "util/secure_bytes.h"
+
+class QLineEdit;
+
+namespace corvane::ui {
+
+// A masked single-line entry with a trailing toggle that reveals its text.
+QLineEdit* makeSecretEntry(const QString& placeholder);
+
+// The entry's text as UTF-8, in a buffer that wipes itself; the temporary
+// conversion is wiped too.
+util::SecureBytes secretText(const QLineEdit& entry);
+
+}  // namespace corvane::ui
