@@ -97,6 +97,26 @@ private:
     std::vector<AccountDetails> rows_;
 };
 
+QTableView* makeTable(QAbstractItemModel* model) {
+    auto* table = new QTableView;
+    table->setObjectName("accountTable");
+    table->setModel(model);
+    // A pick is two clicks on one row, so no row is ever left highlighted.
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    QHeaderView* header = table->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) {
+        table->setColumnWidth(c, kColumns[static_cast<std::size_t>(c)].width);
+    }
+    return table;
+}
+
 class AccountListWindow : public QWidget {
 public:
     AccountListWindow(AppState& state, SelectCallback onSelect, MonotonicClock now)
@@ -111,22 +131,7 @@ public:
         search->setPlaceholderText(QString::fromUtf8("Search accounts\u2026"));
 
         model_ = new AccountTableModel(this);
-        table_ = new QTableView;
-        table_->setObjectName("accountTable");
-        table_->setModel(model_);
-        // A pick is two clicks on one row, so no row is ever left highlighted.
-        table_->setSelectionMode(QAbstractItemView::NoSelection);
-        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table_->setWordWrap(false);
-        table_->verticalHeader()->hide();
-        QHeaderView* header = table_->horizontalHeader();
-        QFont bold = header->font();
-        bold.setBold(true);
-        header->setFont(bold);
-        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) {
-            table_->setColumnWidth(c, kColumns[static_cast<std::size_t>(c)].width);
-        }
+        table_ = makeTable(model_);
 
         auto* showAll = new QCheckBox("Show all versions");
         showAll->setObjectName("showAllCheck");
@@ -182,7 +187,6 @@ private:
     }
 
     void rowSelected(const QModelIndex& index) {
-        if (!index.isValid() || index.row() >= model_->rowCount()) return;
         const auto now = now_();
         if (index.row() == lastRow_ && now - lastTime_ < kDoubleSelection) {
             choose(index.row());
@@ -255,7 +259,8 @@ std::string cellText(const AccountDetails& account, int column) {
 }
 
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect) {
-    ShowAccountList(state, parent, std::move(onSelect), &std::chrono::steady_clock::now);
+    ShowAccountList(state, parent, std::move(onSelect),
+                    [] { return std::chrono::steady_clock::now(); });
 }
 
 void ShowAccountList(AppState& state, QWidget* /*parent*/, SelectCallback onSelect,
