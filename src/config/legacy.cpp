@@ -1,0 +1,70 @@
+#include "config/legacy.h"
+
+#include <algorithm>
+
+#include "util/files.h"
+#include "util/paths.h"
+
+namespace corvane::config::detail {
+namespace {
+
+// The longest line the file ever held, counting a carriage return before the line feed.
+constexpr std::size_t kMaxLineBytes = 65535;
+
+std::string_view trim(std::string_view s) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const auto first = s.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
+bool isTrue(std::string_view value) {
+    constexpr std::string_view kTrue = "true";
+    return std::ranges::equal(value, kTrue, [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
+
+const std::string* find(const LegacyValues& values, std::string_view key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+std::string legacyPath() {
+    return util::joinPath(util::homeDir(), ".corvane.dat");
+}
+
+}  // namespace
+
+util::Result<LegacyValues> loadLegacy() {
+    const std::string path = legacyPath();
+    const auto text = util::readFile(path);
+    if (!text) return std::unexpected(text.error());
+    LegacyValues values;
+    for (std::string_view rest = *text; !rest.empty();) {
+        const auto lf = rest.find('\n');
+        const std::string_view line = rest.substr(0, lf);
+        rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+        if (line.size() > kMaxLineBytes) {
+            return std::unexpected(
+                util::Error{"read " + path + ": line too long", util::ErrorKind::Other, nullptr});
+        }
+        // Trimming also drops the carriage return of a CRLF line end.
+        const std::string_view entry = trim(line);
+        const auto eq = entry.find('=');
+        if (entry.empty() || entry.front() == '#' || eq == std::string_view::npos) continue;
+        values.insert_or_assign(std::string(trim(entry.substr(0, eq))),
+                                std::string(trim(entry.substr(eq + 1))));
+    }
+    return values;
+}
+
+void applyLegacy(const LegacyValues& values, Prefs& prefs) {
+    if (const auto* v = find(values, "clipboardWarn")) prefs.ClipboardWarn = isTrue(*v);
+    if (const auto* v = find(values, "cachePassword")) prefs.CachePassword = isTrue(*v);
+    if (const auto* v = find(values, "storeAccounts")) prefs.StoreAccounts = isTrue(*v);
+    if (const auto* v = find(values, "storeLocation"); v != nullptr && !v->empty())
+        prefs.StoreLocation = *v;
+}
+
+}  // namespace corvane::config::detail

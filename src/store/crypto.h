@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "util/error.h"
+#include "util/secure_bytes.h"
+
+// The store file's cryptography, apart from the records so it can be tested
+// and measured on its own.
+namespace corvane::store::detail {
+
+inline constexpr std::size_t kKeySize = 32;
+inline constexpr std::size_t kNonceSize = 12;
+inline constexpr std::size_t kTagSize = 16;
+
+// Argon2id of passcode then PIN under the store's fixed salt.
+util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::string_view pin);
+
+// A fresh random nonce, then the AES-256-GCM ciphertext and tag of `plaintext`.
+util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::string_view plaintext);
+
+// The plaintext of what aesgcmEncrypt made; on any failure nothing of it is left.
+util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data);
+
+}  // namespace corvane::store::detail

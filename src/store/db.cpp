@@ -1,0 +1,109 @@
+#include "store/db.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "store/crypto.h"
+#include "util/files.h"
+#include "util/json.h"
+#include "util/paths.h"
+
+namespace corvane::store {
+namespace {
+
+std::vector<util::json::Field> fieldsOf(AccountDetails& account) {
+    const auto readCreated = [&account](std::string_view text) -> util::Status {
+        auto created = Timestamp::parse(text);
+        if (!created) return std::unexpected(created.error());
+        account.Created = *created;
+        return {};
+    };
+    return {{"accountName", &account.AccountName},   {"length", &account.Length},
+            {"specialChars", &account.SpecialChars}, {"version", &account.Version},
+            {"algorithm", &account.Algorithm},       {"created", readCreated}};
+}
+
+std::string encode(const std::vector<AccountDetails>& accounts) {
+    std::string out = "[";
+    for (const AccountDetails& a : accounts) {
+        if (&a != &accounts.front()) out += ',';
+        util::json::ObjectWriter(out, 0)
+            .string("accountName", a.AccountName)
+            .integer("length", a.Length)
+            .boolean("specialChars", a.SpecialChars)
+            .integer("version", a.Version)
+            .integer("algorithm", a.Algorithm)
+            .string("created", a.Created.format())
+            .close();
+    }
+    return out + ']';
+}
+
+}  // namespace
+
+DB::DB(std::string path, util::SecureBytes key) : path_(std::move(path)), key_(std::move(key)) {}
+
+util::Status DB::load() {
+    const auto data = util::readFile(path_);
+    if (!data) return std::unexpected(data.error());
+    // A wrong key and a damaged file look the same to GCM; say so rather than guess.
+    const auto plain = detail::aesgcmDecrypt(key_, *data);
+    if (!plain) {
+        return std::unexpected(
+            util::Error{"wrong passcode/PIN or corrupt store", util::ErrorKind::Other, nullptr});
+    }
+    return util::json::readArray(plain->view(), [this] {
+        accounts_.emplace_back();
+        return fieldsOf(accounts_.back());
+    });
+}
+
+util::Status DB::save() const {
+    std::string plain = encode(accounts_);
+    const auto sealed = detail::aesgcmEncrypt(key_, plain);
+    util::wipe(plain);
+    if (!sealed) return std::unexpected(sealed.error());
+    return util::writeFileAtomic(path_, *sealed);
+}
+
+util::Status DB::SaveAccount(AccountDetails account) {
+    if (account.Created.isZero()) account.Created = Timestamp::now();
+    const auto same = std::ranges::find_if(accounts_, [&](const AccountDetails& a) {
+        return a.AccountName == account.AccountName && a.Version == account.Version;
+    });
+    if (same != accounts_.end()) {
+        *same = std::move(account);
+    } else {
+        accounts_.push_back(std::move(account));
+    }
+    return save();
+}
+
+std::vector<AccountDetails> DB::GetAll() const {
+    return accounts_;
+}
+
+const AccountDetails* DB::GetExact(std::string_view name) const {
+    const AccountDetails* best = nullptr;
+    for (const AccountDetails& a : accounts_) {
+        if (a.AccountName == name && (best == nullptr || a.Version > best->Version)) best = &a;
+    }
+    return best;
+}
+
+void DB::Close() {
+    key_.wipe();
+}
+
+util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin) {
+    auto key = detail::deriveStoreKey(passcode, pin);
+    if (!key) return std::unexpected(util::Error::wrap("open store: ", key.error()));
+    DB db(util::joinPath(dir, kStoreFileName), std::move(*key));
+    // No file yet (or no directory) is simply a store with nothing saved in it.
+    if (auto loaded = db.load(); !loaded && !loaded.error().is(util::ErrorKind::NotFound)) {
+        return std::unexpected(util::Error::wrap("open store: ", loaded.error()));
+    }
+    return db;
+}
+
+}  // namespace corvane::store

@@ -1,0 +1,274 @@
+#include "util/json.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace corvane::util::json {
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+// A number that no integer field takes: a fraction, an exponent, or beyond 64 bits.
+struct OtherNumber {
+    std::string text;
+};
+enum class Container { Object, Array };
+using Value = std::variant<std::nullptr_t, bool, std::int64_t, OtherNumber, std::string, Container>;
+
+template <class T, class V>
+bool put(T* target, V* value) {
+    if (value == nullptr) return false;
+    *target = std::move(*value);
+    return true;
+}
+
+bool is(const Value& v, Container kind) {
+    const auto* c = std::get_if<Container>(&v);
+    return c != nullptr && *c == kind;
+}
+
+std::string describe(const Value& v) {
+    switch (v.index()) {
+        case 0: return "null";
+        case 1: return "a boolean";
+        case 2: return "the number " + std::to_string(std::get<std::int64_t>(v));
+        case 3: return "the number " + std::get<OtherNumber>(v).text;
+        case 4: return "a string";
+        default: return std::get<Container>(v) == Container::Object ? "an object" : "an array";
+    }
+}
+
+// Applies parse events straight to the fields, in document order, so that the
+// last of repeated keys wins whatever their letter case.
+class FieldReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    FieldReader(bool topIsArray, const std::function<std::vector<Field>()>& nextRecord)
+        : recordDepth_(topIsArray ? 2 : 1), nextRecord_(nextRecord) {}
+
+    [[nodiscard]] const Error& error() const { return error_; }
+
+    bool null() override { return take(nullptr); }
+    bool boolean(bool v) override { return take(v); }
+    bool number_integer(std::int64_t v) override { return take(v); }
+    bool number_unsigned(std::uint64_t v) override {
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return take(static_cast<std::int64_t>(v));
+        }
+        return take(OtherNumber{std::to_string(v)});
+    }
+    bool number_float(double /*value*/, const std::string& text) override {
+        return take(OtherNumber{text});
+    }
+    bool string(std::string& v) override { return take(std::move(v)); }
+    bool binary(nlohmann::json::binary_t& /*value*/) override {
+        return fail("binary values are not JSON");  // only binary formats produce them
+    }
+    bool start_object(std::size_t /*elements*/) override { return take(Container::Object); }
+    bool start_array(std::size_t /*elements*/) override { return take(Container::Array); }
+    bool end_object() override { return leave(); }
+    bool end_array() override { return leave(); }
+    bool key(std::string& k) override {
+        if (depth_ == recordDepth_) {
+            const auto it =
+                std::ranges::find_if(fields_, [&](const Field& f) { return sameKey(f.key, k); });
+            current_ = it == fields_.end() ? nullptr : &*it;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+                     const nlohmann::json::exception& e) override {
+        // Drop the library's "[json.exception.parse_error.101] " tag.
+        std::string_view what = e.what();
+        if (const auto tag = what.find("] "); tag != std::string_view::npos)
+            what.remove_prefix(tag + 2);
+        return fail(std::string(what));
+    }
+
+private:
+    bool take(Value v) {
+        const bool ok = place(v);
+        if (std::holds_alternative<Container>(v)) ++depth_;
+        return ok;
+    }
+
+    bool leave() {
+        --depth_;
+        return true;
+    }
+
+    bool place(Value& v) {
+        const bool isNull = std::holds_alternative<std::nullptr_t>(v);
+        if (depth_ + 1 == recordDepth_) {  // a whole record; null is an empty one
+            if (isNull || is(v, Container::Object)) return beginRecord();
+            return fail("cannot read " + describe(v) + " where an object is expected");
+        }
+        if (depth_ == 0) {  // the array of records
+            if (isNull || is(v, Container::Array)) return true;
+            return fail("cannot read " + describe(v) + " where an array is expected");
+        }
+        if (depth_ == recordDepth_ && current_ != nullptr) return assign(*current_, v);
+        return true;  // a member no field takes, or something nested in one
+    }
+
+    bool beginRecord() {
+        fields_ = nextRecord_();
+        current_ = nullptr;
+        return true;
+    }
+
+    bool assign(const Field& field, Value& v) {
+        if (std::holds_alternative<std::nullptr_t>(v)) {
+            if (auto* const* opt = std::get_if<std::optional<bool>*>(&field.target))
+                (*opt)->reset();
+            return true;
+        }
+        bool taken = false;
+        switch (field.target.index()) {
+            case 0: taken = put(std::get<0>(field.target), std::get_if<bool>(&v)); break;
+            case 1: taken = put(std::get<1>(field.target), std::get_if<bool>(&v)); break;
+            case 2: taken = put(std::get<2>(field.target), std::get_if<std::int64_t>(&v)); break;
+            case 3: taken = put(std::get<3>(field.target), std::get_if<std::string>(&v)); break;
+            default:
+                if (const auto* s = std::get_if<std::string>(&v)) {
+                    const Status parsed = std::get<TextParser>(field.target)(*s);
+                    return parsed ? true : fail(parsed.error().message);
+                }
+        }
+        // In the order of the alternatives of Field::target.
+        static constexpr std::array<const char*, 5> kTakes = {"a boolean", "a boolean",
+                                                              "an integer", "a string", "a string"};
+        return taken || fail("cannot read " + describe(v) + " into \"" + std::string(field.key) +
+                             "\", which takes " + kTakes[field.target.index()]);
+    }
+
+    bool fail(std::string message) {
+        error_ = Error{"json: " + std::move(message), ErrorKind::Other, nullptr};
+        return false;
+    }
+
+    const int recordDepth_;
+    const std::function<std::vector<Field>()>& nextRecord_;
+    std::vector<Field> fields_;
+    const Field* current_ = nullptr;
+    int depth_ = 0;
+    Error error_;
+};
+
+Status read(std::string_view text, bool topIsArray,
+            const std::function<std::vector<Field>()>& nextRecord) {
+    FieldReader reader(topIsArray, nextRecord);
+    if (!nlohmann::json::sax_parse(text, &reader)) return std::unexpected(reader.error());
+    return {};
+}
+
+}  // namespace
+
+Status readObject(std::string_view text, std::span<const Field> fields) {
+    return read(text, false, [&] { return std::vector<Field>(fields.begin(), fields.end()); });
+}
+
+Status readArray(std::string_view text, const std::function<std::vector<Field>()>& nextElement) {
+    return read(text, true, nextElement);
+}
+
+void appendString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto escape = [&](std::int32_t c) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+    };
+    out += '"';
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    auto rest = static_cast<utf8proc_ssize_t>(text.size());
+    while (rest > 0) {
+        utf8proc_int32_t c = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(p, rest, &c);
+        if (n < 0) {
+            escape(0xFFFD);
+            ++p;
+            --rest;
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '<':
+            case '>':
+            case '&':
+            case 0x2028:
+            case 0x2029: escape(c); break;
+            default:
+                if (c < 0x20) {
+                    escape(c);
+                } else {
+                    out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+                }
+        }
+        p += n;
+        rest -= n;
+    }
+    out += '"';
+}
+
+ObjectWriter::ObjectWriter(std::string& out, int indent) : out_(out), indent_(indent) {
+    out_ += '{';
+}
+
+void ObjectWriter::startMember(std::string_view key) {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    if (indent_ > 0) {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(indent_), ' ');
+    }
+    appendString(out_, key);
+    out_ += ':';
+    if (indent_ > 0) out_ += ' ';
+}
+
+ObjectWriter& ObjectWriter::boolean(std::string_view key, bool value) {
+    startMember(key);
+    out_ += value ? "true" : "false";
+    return *this;
+}
+
+ObjectWriter& ObjectWriter::integer(std::string_view key, std::int64_t value) {
+    startMember(key);
+    out_ += std::to_string(value);
+    return *this;
+}
+
+ObjectWriter& ObjectWriter::string(std::string_view key, std::string_view value) {
+    startMember(key);
+    appendString(out_, value);
+    return *this;
+}
+
+ObjectWriter& ObjectWriter::null(std::string_view key) {
+    startMember(key);
+    out_ += "null";
+    return *this;
+}
+
+void ObjectWriter::close() {
+    if (indent_ > 0 && !empty_) out_ += '\n';
+    out_ += '}';
+}
+
+}  // namespace corvane::util::json

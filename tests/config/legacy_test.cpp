@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "config/prefs.h"
+#include "temp_home.h"
+#include "util/files.h"
+
+namespace corvane::config {
+namespace {
+
+using LegacyMigrationTest = TempHomeTest;
+
+TEST_F(LegacyMigrationTest, CarriesTheOldSettingsOverAndWritesTheJsonFileAtOnce) {
+    const std::string legacy =
+        "  storeAccounts = TRUE  \r\n# cachePassword=true\r\nstoreLocation = "
+        "D:\\Data=x\r\nclipboardWarn=yes";
+    test::writeBytes(inHome(".corvane.dat"), legacy);
+
+    const auto p = Load();
+
+    ASSERT_TRUE(p) << p.error().message;
+    Prefs expected = defaultPrefs();
+    expected.StoreAccounts = true;
+    expected.StoreLocation = "D:\\Data=x";
+    EXPECT_EQ(*p, expected);
+    EXPECT_FALSE(p->CachePassword.has_value());
+    EXPECT_EQ(util::readFile(inHome(".corvane.dat")).value(), legacy);
+
+    std::filesystem::remove(inHome(".corvane.dat"));
+    EXPECT_EQ(Load().value(), expected);  // now from the JSON file alone
+}
+
+TEST_F(LegacyMigrationTest, LineRulesAndTheLineLimit) {
+    const std::string longValue(65535 - std::string("storeLocation=").size(), 'a');
+    struct Case {
+        std::string file;
+        std::optional<Prefs> migrated;  // none: the read fails, nothing is migrated or written
+    };
+    const auto with = [](auto change) {
+        Prefs p = defaultPrefs();
+        change(p);
+        return std::optional<Prefs>(p);
+    };
+    const Case cases[] = {
+        {"", defaultPrefs()},
+        {"storeLocation=\nalgorithm=1\nclipboardDelay=60\nStoreAccounts=true\ncachePassword=yes\n",
+         with([](Prefs& p) { p.CachePassword = false; })},
+        {"storeAccounts=true\nstoreAccounts=false\nno pair here\n\t\n=orphan\nclipboardWarn = True "
+         "\n"
+         "storeLocation=a\nstoreLocation= b = c \r\ncachePassword=TRUE",
+         with([](Prefs& p) {
+             p.ClipboardWarn = true;
+             p.StoreLocation = "b = c";
+             p.CachePassword = true;
+         })},
+        {"storeLocation=" + longValue + "\n", with([&](Prefs& p) { p.StoreLocation = longValue; })},
+        {"storeLocation=" + longValue.substr(1) + "\r\n",
+         with([&](Prefs& p) { p.StoreLocation = longValue.substr(1); })},
+        {"storeLocation=" + longValue + "\r\n", std::nullopt},
+        {"storeAccounts=true\nstoreLocation=" + longValue + "a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(inHome(".corvane.json"));
+        test::writeBytes(inHome(".corvane.dat"), c.file);
+        const auto p = Load();
+        ASSERT_TRUE(p) << p.error().message;
+        EXPECT_EQ(*p, c.migrated.value_or(defaultPrefs())) << c.file.substr(0, 80);
+        EXPECT_EQ(std::filesystem::exists(inHome(".corvane.json")), c.migrated.has_value())
+            << c.file.substr(0, 80);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::config

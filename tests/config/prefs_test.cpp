@@ -1,0 +1,163 @@
+#include "config/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_home.h"
+#include "util/files.h"
+
+namespace corvane::config {
+namespace {
+
+using PrefsTest = TempHomeTest;
+
+TEST_F(PrefsTest, SaveWritesTheIndentedLayoutByteForByteEveryTime) {
+    struct Case {
+        Prefs prefs;
+        const char* file;
+    };
+    Prefs everything;
+    everything.ClipboardWarn = true;
+    everything.CachePassword = false;
+    everything.StoreAccounts = true;
+    everything.StoreLocation = "C:\\Users\\<me> & \"you\"\xe2\x80\xa8\xe2\x80\xa9\t\x01/é";
+    everything.Algorithm = 1;
+    everything.ClipboardDelay = -5;
+    everything.DefaultPasswordType = 3;
+    everything.DefaultSpecialChars = true;
+    everything.DefaultCustomLength = 9223372036854775807;
+    const Case cases[] = {
+        {defaultPrefs(), R"({
+  "clipboardWarn": false,
+  "cachePassword": null,
+  "storeAccounts": false,
+  "storeLocation": "",
+  "algorithm": 0,
+  "clipboardDelay": 30,
+  "defaultPasswordType": 0,
+  "defaultSpecialChars": false,
+  "defaultCustomLength": 16
+})"},
+        {everything, R"({
+  "clipboardWarn": true,
+  "cachePassword": false,
+  "storeAccounts": true,
+  "storeLocation": "C:\\Users\\\u003cme\u003e \u0026 \"you\"\u2028\u2029\t\u0001/é",
+  "algorithm": 1,
+  "clipboardDelay": -5,
+  "defaultPasswordType": 3,
+  "defaultSpecialChars": true,
+  "defaultCustomLength": 9223372036854775807
+})"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.prefs.Save());
+        EXPECT_EQ(util::readFile(inHome(".corvane.json")).value(), c.file);
+        ASSERT_TRUE(c.prefs.Save());
+        EXPECT_EQ(util::readFile(inHome(".corvane.json")).value(), c.file);
+        EXPECT_EQ(Load().value(), c.prefs);
+    }
+}
+
+TEST_F(PrefsTest, InvalidUtf8IsSavedAsReplacementCharactersSoTheFileStaysReadable) {
+    Prefs p = defaultPrefs();
+    p.StoreLocation = "/mnt/\xff\xc3";
+    ASSERT_TRUE(p.Save());
+    EXPECT_NE(util::readFile(inHome(".corvane.json")).value().find(R"("/mnt/\ufffd\ufffd")"),
+              std::string::npos);
+    EXPECT_EQ(Load().value().StoreLocation, "/mnt/\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+TEST_F(PrefsTest, NoFilesGiveTheDefaultsAndWriteNothing) {
+    const auto p = Load();
+    ASSERT_TRUE(p) << p.error().message;
+    EXPECT_EQ(*p, defaultPrefs());
+    EXPECT_EQ(p->ClipboardDelay, 30);
+    EXPECT_EQ(p->DefaultCustomLength, 16);
+    EXPECT_FALSE(p->CachePassword.has_value());
+    EXPECT_TRUE(std::filesystem::is_empty(home_.path()));
+    EXPECT_EQ(DefaultStoreLocation(), home_.path());
+}
+
+TEST_F(PrefsTest, LoadsValuesOverTheDefaultsByTheReadingRules) {
+    struct Case {
+        const char* json;
+        void (*expect)(Prefs&);
+        std::int64_t clipboardSeconds;
+    };
+    const Case cases[] = {
+        {R"({"clipboardDelay": 0})", [](Prefs& p) { p.ClipboardDelay = 0; }, 30},
+        {R"({"clipboardDelay": 45})", [](Prefs& p) { p.ClipboardDelay = 45; }, 45},
+        {R"({"clipboardDelay": -5})", [](Prefs& p) { p.ClipboardDelay = -5; }, 30},
+        {R"({"cachePassword": null})", [](Prefs&) {}, 30},
+        {R"({"cachePassword": true})", [](Prefs& p) { p.CachePassword = true; }, 30},
+        {R"({"cachePassword": false})", [](Prefs& p) { p.CachePassword = false; }, 30},
+        {R"({"cachePassword": true, "CACHEPASSWORD": null})", [](Prefs&) {}, 30},
+        {"null", [](Prefs&) {}, 30},
+        {"\xef\xbb\xbf{}", [](Prefs&) {}, 30},  // a byte-order mark from a Windows editor
+        {R"({"CLIPBOARDDELAY": 5, "clipboardDelay": 7, "other": {"clipboardDelay": 1, "x": [2]},
+            "storeLocation": "D:\\s\u003c", "StoreLocation": null, "storeAccounts": true})",
+         [](Prefs& p) {
+             p.ClipboardDelay = 7;
+             p.StoreLocation = "D:\\s<";
+             p.StoreAccounts = true;
+         },
+         7},
+        {R"({"algorithm": -9223372036854775808, "defaultCustomLength": 9223372036854775807})",
+         [](Prefs& p) {
+             p.Algorithm = INT64_MIN;
+             p.DefaultCustomLength = INT64_MAX;
+         },
+         30},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(inHome(".corvane.json"), c.json);
+        Prefs expected = defaultPrefs();
+        c.expect(expected);
+        const auto p = Load();
+        ASSERT_TRUE(p) << c.json << ": " << p.error().message;
+        EXPECT_EQ(*p, expected) << c.json;
+        EXPECT_EQ(p->ClipboardSeconds(), c.clipboardSeconds) << c.json;
+    }
+}
+
+TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorAndTheLegacyFileIsNotRead) {
+    test::writeBytes(inHome(".corvane.dat"), "storeAccounts=true\n");
+    for (const char* json :
+         {"", "{", R"({"a": 1} x)", "[]", "true", R"({"clipboardDelay": "30"})",
+          R"({"clipboardDelay": 1.5})", R"({"clipboardDelay": 1e2})", R"({"clipboardDelay": 30.0})",
+          R"({"clipboardDelay": 9223372036854775808})", R"({"algorithm": -9223372036854775809})",
+          R"({"storeAccounts": 1})", R"({"cachePassword": "true"})", R"({"storeLocation": []})",
+          R"({"defaultSpecialChars": {}})"}) {
+        test::writeBytes(inHome(".corvane.json"), json);
+        const auto p = Load();
+        ASSERT_FALSE(p) << json;
+        EXPECT_TRUE(p.error().message.starts_with("json: ")) << p.error().message;
+        EXPECT_EQ(util::readFile(inHome(".corvane.json")).value(), json);
+    }
+}
+
+TEST_F(PrefsTest, UnreadableFileIsAnErrorOtherThanMissing) {
+    test::writeBytes(inHome(".corvane.dat"), "storeAccounts=true\n");
+    std::filesystem::create_directory(inHome(".corvane.json"));
+    const auto p = Load();
+    ASSERT_FALSE(p);
+    EXPECT_FALSE(p.error().is(util::ErrorKind::NotFound));
+}
+
+TEST_F(PrefsTest, WithoutAHomeDirectoryTheFilesAreInTheWorkingDirectory) {
+    ::unsetenv("HOME");
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(home_.path());
+    const Prefs p = defaultPrefs();
+    const auto saved = p.Save();
+    std::filesystem::current_path(cwd);
+
+    ASSERT_TRUE(saved) << saved.error().message;
+    EXPECT_TRUE(std::filesystem::exists(inHome(".corvane.json")));
+    EXPECT_EQ(DefaultStoreLocation(), "");
+}
+
+}  // namespace
+}  // namespace corvane::config

@@ -1,0 +1,212 @@
+#include "store/db.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+#include "store/crypto.h"
+#include "util/files.h"
+
+namespace corvane::store {
+namespace {
+
+using test::TempDir;
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+constexpr std::string_view kPasscode = "correct horse";
+constexpr std::string_view kPin = "1234";
+constexpr std::string_view kCorrupt = "open store: wrong passcode/PIN or corrupt store";
+
+class StoreTest : public ::testing::Test {
+protected:
+    // Derived once: the tests that craft files share it instead of paying for Argon2id each time.
+    static const util::SecureBytes& sharedKey() {
+        static const util::SecureBytes key = detail::deriveStoreKey(kPasscode, kPin).value();
+        return key;
+    }
+
+    static DB openOk(const std::string& dir, std::string_view pin = kPin) {
+        auto db = Open(dir, kPasscode, pin);
+        EXPECT_TRUE(db) << db.error().message;
+        return std::move(db).value();
+    }
+
+    [[nodiscard]] std::string storeFile() const { return dir_.file(kStoreFileName); }
+    [[nodiscard]] std::string storeBytes() const { return util::readFile(storeFile()).value(); }
+    void writeStorePlaintext(std::string_view json) const {
+        test::writeBytes(storeFile(), detail::aesgcmEncrypt(sharedKey(), json).value());
+    }
+
+    TempDir dir_;
+};
+
+AccountDetails account(std::string name, std::int64_t version, std::int64_t length = 16) {
+    return {std::move(name), length, true, version, 1, Timestamp{}};
+}
+
+TEST_F(StoreTest, KeyDerivationIsPinnedSoExistingStoresKeepOpening) {
+    const auto key = sharedKey().bytes();
+    std::string hex;
+    for (const unsigned char b : key) {
+        hex += "0123456789abcdef"[b >> 4];
+        hex += "0123456789abcdef"[b & 0xF];
+    }
+    EXPECT_EQ(hex, "23c3852838f9c2ec624dc7347d6098526925d542d98818bd1ff9558e229680b6");
+}
+
+TEST_F(StoreTest, MissingFileOrDirectoryOpensEmptyAndFirstSaveNeedsTheDirectory) {
+    DB db = openOk(dir_.path());
+    EXPECT_TRUE(db.GetAll().empty());
+    EXPECT_EQ(db.GetExact("example.com"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+
+    DB nowhere = openOk(dir_.file("no/such/dir"));
+    const auto saved = nowhere.SaveAccount(account("example.com", 1));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().message.starts_with("open "))
+        << saved.error().message;  // not wrapped
+    EXPECT_THAT(nowhere.GetAll(), ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
+}
+
+TEST_F(StoreTest, FirstSaveWritesCompactJsonSealedAndReopensEqual) {
+    DB db = openOk(dir_.path());
+    const AccountDetails saved{"<ex&mple>.com",
+                               64,
+                               true,
+                               3,
+                               -1,
+                               Timestamp::parse("2024-03-05T07:08:09.123456789+05:30").value()};
+    ASSERT_TRUE(db.SaveAccount(saved));
+
+    const std::string json =
+        R"([{"accountName":"\u003cex\u0026mple\u003e.com","length":64,"specialChars":true,)"
+        R"("version":3,"algorithm":-1,"created":"2024-03-05T07:08:09.123456789+05:30"}])";
+    const std::string bytes = storeBytes();
+    EXPECT_EQ(bytes.size(), json.size() + 28);
+    EXPECT_EQ(detail::aesgcmDecrypt(db.key(), bytes).value().view(), json);
+
+    EXPECT_THAT(openOk(dir_.path()).GetAll(), ElementsAre(saved));
+}
+
+TEST_F(StoreTest, EverySaveDrawsAFreshNonce) {
+    DB db = openOk(dir_.path());
+    const AccountDetails a{
+        "example.com", 16, false, 1, 0, Timestamp::parse("2024-01-01T00:00:00Z").value()};
+    ASSERT_TRUE(db.SaveAccount(a));
+    const std::string first = storeBytes();
+    ASSERT_TRUE(db.SaveAccount(a));
+    const std::string second = storeBytes();
+
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first.substr(0, detail::kNonceSize), second.substr(0, detail::kNonceSize));
+}
+
+TEST_F(StoreTest, SameNameAndVersionReplacesInPlaceOtherwiseAppends) {
+    DB db = openOk(dir_.path());
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
+    const Timestamp firstSaved = db.GetAll().front().Created;
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 2)));
+    ASSERT_TRUE(db.SaveAccount(account("Example.com", 1)));
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 1, 8)));
+
+    const auto all = db.GetAll();
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_EQ(all[0].Length, 8);
+    EXPECT_FALSE(firstSaved.isZero());
+    EXPECT_GT(std::pair(all[0].Created.utcSeconds, all[0].Created.nanos),
+              std::pair(firstSaved.utcSeconds, firstSaved.nanos));
+    EXPECT_EQ(db.GetExact("example.com")->Version, 2);
+    EXPECT_EQ(db.GetExact("Example.com")->Version, 1);
+    EXPECT_EQ(db.GetExact("EXAMPLE.COM"), nullptr);
+    EXPECT_EQ(openOk(dir_.path()).GetAll(), all);
+}
+
+TEST_F(StoreTest, GetExactTakesTheHighestVersionAndTheFirstOfEquals) {
+    writeStorePlaintext(
+        R"([{"accountName":"a","version":2,"length":8},)"
+        R"({"accountName":"a","version":3,"length":16},)"
+        R"({"accountName":"a","version":3,"length":64},)"
+        R"({"accountName":"a","version":1}])");
+    const DB db = openOk(dir_.path());
+    ASSERT_NE(db.GetExact("a"), nullptr);
+    EXPECT_EQ(db.GetExact("a")->Length, 16);
+}
+
+TEST_F(StoreTest, ReadsNullAndForgivingRecordsTheWayTheyWereWritten) {
+    struct Case {
+        const char* json;
+        std::vector<AccountDetails> records;
+    };
+    const Timestamp created = Timestamp::parse("2024-01-02T03:04:05Z").value();
+    const Case cases[] = {
+        {"null", {}},
+        {" [ ] ", {}},
+        // Keys in any letter case, the last repeat winning, null and unknown keys changing nothing.
+        {R"([{"ACCOUNTNAME":"a","extra":{"length":5,"x":[1,{}]},"length":12,"Length":14,)"
+         R"("LENGTH":null,"specialchars":true,"version":2,"algorithm":-1,)"
+         R"("created":"2024-01-02T03:04:05Z","more":null}])",
+         {{"a", 14, true, 2, -1, created}}},
+        {R"([{"accountName":"b"},null])", {{"b", 0, false, 0, 0, {}}, {}}},
+    };
+    for (const Case& c : cases) {
+        writeStorePlaintext(c.json);
+        EXPECT_EQ(openOk(dir_.path()).GetAll(), c.records) << c.json;
+    }
+}
+
+TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError) {
+    {
+        DB db = openOk(dir_.path());
+        ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
+    }
+    const std::string good = storeBytes();
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+        return bytes;
+    };
+    for (const std::string& bytes :
+         {flipped(0), flipped(detail::kNonceSize + 3), flipped(good.size() - 1),
+          good.substr(0, good.size() - 1), good.substr(0, 11)}) {
+        test::writeBytes(storeFile(), bytes);
+        const auto db = Open(dir_.path(), kPasscode, kPin);
+        ASSERT_FALSE(db) << bytes.size();
+        EXPECT_EQ(db.error().message, kCorrupt);
+    }
+
+    test::writeBytes(storeFile(), good);
+    const auto wrongPin = Open(dir_.path(), kPasscode, "1235");
+    ASSERT_FALSE(wrongPin);
+    EXPECT_EQ(wrongPin.error().message, kCorrupt);
+
+    for (const char* json : {"{}", R"([{"length":"16"}])", R"([{"created":"yesterday"}])", "[{"}) {
+        writeStorePlaintext(json);
+        const auto db = Open(dir_.path(), kPasscode, kPin);
+        ASSERT_FALSE(db) << json;
+        EXPECT_TRUE(db.error().message.starts_with("open store: json: ")) << db.error().message;
+        ASSERT_NE(db.error().cause, nullptr);
+    }
+}
+
+TEST_F(StoreTest, UnreadableFileIsWrappedWithItsCause) {
+    std::filesystem::create_directory(storeFile());
+    const auto db = Open(dir_.path(), kPasscode, kPin);
+    ASSERT_FALSE(db);
+    ASSERT_NE(db.error().cause, nullptr);
+    EXPECT_EQ(db.error().message, "open store: " + db.error().cause->message);
+    EXPECT_NE(db.error().message, kCorrupt);
+}
+
+TEST_F(StoreTest, CloseZeroesEveryKeyByte) {
+    DB db = openOk(dir_.path());
+    ASSERT_FALSE(db.key().isZero());
+    db.Close();
+    EXPECT_EQ(db.key().size(), detail::kKeySize);
+    EXPECT_TRUE(db.key().isZero());
+}
+
+}  // namespace
+}  // namespace corvane::store
