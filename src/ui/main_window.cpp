@@ -73,6 +73,7 @@ void MainWindow::buildControls() {
     versionLabel_->setFont(bold);
     setVersion(1);
     versionButton_ = makeButton("versionButton", "+");
+    versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
 
     passcodeEntry_ = makeSecretEntry("Master passcode");
     passcodeEntry_->setObjectName("passcodeEntry");
@@ -91,7 +92,10 @@ void MainWindow::buildControls() {
     specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
     generateButton_ = makeButton("generateButton", "Generate Password");
-    generateButton_->setDefault(true);
+    QPalette primary = generateButton_->palette();
+    primary.setColor(QPalette::Button, primary.color(QPalette::Highlight));
+    primary.setColor(QPalette::ButtonText, primary.color(QPalette::HighlightedText));
+    generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
     resultEntry_->setEnabled(false);

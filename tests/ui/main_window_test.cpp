@@ -1,0 +1,214 @@
+// The main window's form, its reactive controls, closing, the tray menu and About.
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSystemTrayIcon>
+
+#include "core/generator.h"
+#include "main_window_fixture.h"
+#include "ui/tray.h"
+
+namespace corvane::ui {
+namespace {
+
+struct InitialCase {
+    const char* label;
+    std::int64_t type, customLength, algorithm;
+    bool special;
+    int typeIndex, algorithmIndex;
+    bool customRowShown;
+    const char* lengthText;
+    friend void PrintTo(const InitialCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class InitialState : public MainWindowTest, public ::testing::WithParamInterface<InitialCase> {};
+
+TEST_P(InitialState, FollowsThePreferences) {
+    const InitialCase& c = GetParam();
+    state_->Prefs.DefaultPasswordType = c.type;
+    state_->Prefs.DefaultCustomLength = c.customLength;
+    state_->Prefs.Algorithm = c.algorithm;
+    state_->Prefs.DefaultSpecialChars = c.special;
+    MainWindow& window = open();
+
+    EXPECT_EQ(state_->MainWin, &window);
+    EXPECT_EQ(window.windowTitle(), "CorVane Password Manager");
+    EXPECT_EQ(window.size(), QSize(540, 480));
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v1");
+    EXPECT_EQ(entry("accountEntry")->text(), "");
+    EXPECT_EQ(entry("resultEntry")->text(), "");
+    EXPECT_FALSE(entry("resultEntry")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("accountListButton")->isEnabled());
+    EXPECT_EQ(entry("passcodeEntry")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(entry("pinEntry")->echoMode(), QLineEdit::Password);
+
+    EXPECT_EQ(find<QComboBox>("passwordTypeSelect")->currentIndex(), c.typeIndex);
+    EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), c.algorithmIndex);
+    EXPECT_EQ(find<QCheckBox>("specialCheck")->isChecked(), c.special);
+    EXPECT_EQ(find<QWidget>("customLengthRow")->isVisible(), c.customRowShown);
+    EXPECT_EQ(entry("lengthEntry")->text(), c.lengthText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, InitialState,
+    ::testing::Values(InitialCase{"defaults", 0, 16, 0, false, 0, 0, false, "16"},
+                      InitialCase{"unusual", 3, 0, -1, true, 3, -1, true, "16"},
+                      InitialCase{"out_of_range", 7, 200, 2, false, -1, -1, false, "200"}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(MainWindowTest, OptionControlsFollowEachOther) {
+    open();
+    auto* type = find<QComboBox>("passwordTypeSelect");
+    auto* row = find<QWidget>("customLengthRow");
+    type->setCurrentIndex(3);
+    EXPECT_TRUE(row->isVisible());
+    find<QSlider>("lengthSlider")->setValue(37);
+    EXPECT_EQ(entry("lengthEntry")->text(), "37");
+    type->setCurrentIndex(1);
+    EXPECT_FALSE(row->isVisible());
+}
+
+TEST_F(MainWindowTest, VersionButtonCountsUpAndRegeneratesWhenShown) {
+    open();
+    auto* label = find<QLabel>("versionLabel");
+    fill("example.com", "correct horse", "1234");
+    click("versionButton");
+    EXPECT_EQ(label->text(), "v2");
+    EXPECT_EQ(entry("resultEntry")->text(), "") << "nothing shown yet, nothing generated";
+
+    click("generateButton");
+    click("versionButton");
+    EXPECT_EQ(label->text(), "v3");
+    EXPECT_EQ(entry("resultEntry")->text().toStdString(),
+              core::Generate("example.com", "correct horse", "1234", 3, 0, false, 0, 0));
+
+    entry("accountEntry")->clear();
+    EXPECT_EQ(label->text(), "v1");
+}
+
+TEST_F(MainWindowTest, WithoutAStoreTheAccountIsNormalisedOnEnterOnly) {
+    open();
+    auto* account = entry("accountEntry");
+    account->setText("HTTPS://WWW.Example.com/login");
+    EXPECT_EQ(account->text(), "HTTPS://WWW.Example.com/login");
+    QTest::keyClick(account, Qt::Key_Return);
+    EXPECT_EQ(account->text(), "example.com");
+    EXPECT_EQ(entry("resultEntry")->text(), "") << "Enter does not generate";
+}
+
+TEST_F(MainWindowTest, PickedRecordFillsTheForm) {
+    open();
+    auto* type = find<QComboBox>("passwordTypeSelect");
+    auto* algorithm = find<QComboBox>("algorithmSelect");
+
+    window_->onSelect({.AccountName = "Bank.example", .Length = 20, .SpecialChars = true,
+                       .Version = 4, .Algorithm = 1, .Created = {}});
+    EXPECT_EQ(entry("accountEntry")->text(), "Bank.example") << "a pick is not normalised";
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v4");
+    EXPECT_TRUE(find<QCheckBox>("specialCheck")->isChecked());
+    EXPECT_EQ(type->currentIndex(), 3);
+    EXPECT_EQ(entry("lengthEntry")->text(), "20");
+    EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 20);
+    EXPECT_EQ(algorithm->currentIndex(), 1);
+
+    // 16 is a fixed type, not Custom 16; an algorithm of -1 keeps the choice.
+    window_->onSelect({.AccountName = "mail", .Length = 16, .SpecialChars = false, .Version = 1,
+                       .Algorithm = -1, .Created = {}});
+    EXPECT_EQ(type->currentIndex(), 1);
+    EXPECT_FALSE(find<QWidget>("customLengthRow")->isVisible());
+    EXPECT_EQ(algorithm->currentIndex(), 1);
+}
+
+TEST_F(MainWindowTest, StoredLengthBeyondTheSliderIsKeptExactly) {
+    open();
+    // Wherever the slider stands, a stored length must come back unchanged:
+    // it is what the account's password was made with.
+    find<QSlider>("lengthSlider")->setValue(128);
+    window_->onSelect({.AccountName = "wifi", .Length = 200, .SpecialChars = false, .Version = 1,
+                       .Algorithm = 0, .Created = {}});
+    EXPECT_EQ(entry("lengthEntry")->text(), "200");
+    EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 128);
+
+    entry("passcodeEntry")->setText("correct horse");
+    entry("pinEntry")->setText("1234");
+    click("generateButton");
+    EXPECT_EQ(entry("resultEntry")->text().size(), 200);
+}
+
+TEST_F(MainWindowTest, ClosingWithATrayHidesAndKeepsTheForm) {
+    MainWindow& window = open();
+    window.setTrayIcon(new QSystemTrayIcon(&window));
+    entry("accountEntry")->setText("kept");
+    for (int close = 0; close < 2; ++close) {
+        window.show();
+        EXPECT_FALSE(window.close()) << "the close request is refused";
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(entry("accountEntry")->text(), "kept");
+}
+
+TEST_F(MainWindowTest, ClosingWithoutATrayQuits) {
+    MainWindow& window = open();
+    EXPECT_EQ(runUntilQuit([&window] { window.close(); }), 0);
+}
+
+TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
+    MainWindow& window = open();
+    QMenu* menu = trayMenu(*state_);
+    QStringList items;
+    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
+    ASSERT_EQ(items, QStringList({"Open", "-", "About", "-", "Quit"}));
+    const QList<QAction*> actions = menu->actions();
+
+    entry("accountEntry")->setText("kept");
+    window.hide();
+    actions[0]->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(entry("accountEntry")->text(), "kept");
+
+    actions[2]->trigger();
+    actions[2]->trigger();
+    QList<QWidget*> abouts;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "aboutWindow" && top->isVisible()) abouts << top;
+    }
+    ASSERT_EQ(abouts.size(), 2) << "every request opens its own window";
+    QWidget* about = abouts.front();
+    EXPECT_EQ(about->windowTitle(), "About CorVane");
+    EXPECT_EQ(about->size(), QSize(360, 400));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed size";
+    const QPoint offCentre =
+        about->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8) << "centred, give or take the frame";
+    EXPECT_TRUE(about->findChild<QLabel*>()->pixmap().size() == QSize(186, 146))
+        << "the logo comes from the resources";
+
+    const QPointer<QWidget> watched(about);
+    QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_TRUE(closedAndDeleted(watched));
+
+    EXPECT_EQ(runUntilQuit([&actions] { actions[4]->trigger(); }), 0);
+}
+
+TEST_F(MainWindowTest, AccountListWithoutAStoreExplains) {
+    open();
+    find<QPushButton>("accountListButton")->setEnabled(true);  // as after a store was dropped
+    click("accountListButton");
+    auto* notice = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->windowTitle(), "Account store");
+    EXPECT_EQ(notice->text(), "Generate a password first — the store unlocks automatically with "
+                              "your passcode and PIN.");
+}
+
+}  // namespace
+}  // namespace corvane::ui
