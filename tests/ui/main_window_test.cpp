@@ -13,6 +13,7 @@
 #include "core/generator.h"
 #include "main_window_fixture.h"
 #include "ui/tray.h"
+#include "util/files.h"
 
 namespace corvane::ui {
 namespace {
@@ -63,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       InitialCase{"unusual", 3, 0, -1, true, 3, -1, true, "16"},
                       InitialCase{"out_of_range", 7, 200, 2, false, -1, -1, false, "200"}),
     [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecord) {
+    ASSERT_TRUE(util::writeFileAtomic(util::joinPath(util::homeDir(), ".corvane.json"), "{oops")
+                    .has_value());
+    EXPECT_EQ(newAppState(*qApp).Prefs, config::Prefs{}) << "not the defaults";
+}
 
 TEST_F(MainWindowTest, OptionControlsFollowEachOther) {
     open();
