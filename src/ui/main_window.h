@@ -45,6 +45,8 @@ private:
     void onAccountChanged(const QString& text);
     void lookupAccount(const QString& text);
     void applyAccount(const store::AccountDetails& account);
+    // After a change of passcode or PIN while the PIN has four bytes: one
+    // store unlock attempt once typing has paused for 400 ms.
     void scheduleUnlock();
     void tryUnlock();
     void openAccountList();
