@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "util/utf8.h"
+
 namespace corvane::cli {
 namespace {
 
@@ -86,47 +88,6 @@ std::expected<std::uint64_t, NumberError> parseMagnitude(std::string_view text) 
     return n;
 }
 
-struct Rune {
-    char32_t value;
-    std::size_t width;
-    bool valid;
-};
-
-// Decodes one UTF-8 sequence; anything but a well-formed shortest-form
-// encoding of a scalar value yields an invalid rune of width 1.
-Rune decodeRune(std::string_view s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    if (b0 < 0x80) return {b0, 1, true};
-    constexpr Rune invalid{0xFFFD, 1, false};
-    std::size_t width = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    char32_t r = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        width = 2;
-        r = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        width = 3;
-        r = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-        if (b0 == 0xED) hi = 0x9F;  // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        width = 4;
-        r = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;  // no overlong forms
-        if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return invalid;
-    }
-    if (s.size() < width) return invalid;
-    for (std::size_t k = 1; k < width; ++k) {
-        const auto b = static_cast<unsigned char>(s[k]);
-        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return invalid;
-        r = (r << 6) | (b & 0x3F);
-    }
-    return {r, width, true};
-}
-
 // Letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool isPrintable(char32_t r) {
     if (r < 0x80) return r >= 0x20 && r < 0x7F;
@@ -176,10 +137,10 @@ std::string quote(std::string_view text) {
     out.reserve(text.size() + 2);
     out += '"';
     while (!text.empty()) {
-        const Rune rune = decodeRune(text);
-        const std::string_view bytes = text.substr(0, rune.width);
-        text.remove_prefix(rune.width);
-        const char32_t r = rune.value;
+        const util::Utf8Char rune = util::decodeUtf8(text);
+        const std::string_view bytes = text.substr(0, rune.length);
+        text.remove_prefix(rune.length);
+        const char32_t r = rune.codePoint;
         if (!rune.valid) {
             out += "\\x";
             appendHex(out, static_cast<unsigned char>(bytes[0]), 2);

@@ -1,6 +1,6 @@
 #include "core/checks.h"
 
-#include <utf8proc.h>
+#include "util/utf8.h"
 
 namespace corvane::core {
 namespace {
@@ -21,19 +21,6 @@ constexpr std::string_view kLengthTooLong =
 constexpr std::string_view kLengthTooShortV3 =
     "Sorry, Argon2id (v3) passwords must be at least 2 characters long.";
 
-// Decodes one code point; an invalid byte decodes as U+FFFD and advances by one.
-utf8proc_int32_t nextCodePoint(std::string_view text, std::size_t& pos) {
-    utf8proc_int32_t cp = 0;
-    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                                    static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
-    if (n <= 0) {
-        pos += 1;
-        return 0xFFFD;
-    }
-    pos += static_cast<std::size_t>(n);
-    return cp;
-}
-
 // One left-to-right pass removing non-overlapping occurrences.
 std::string removeAll(std::string_view text, std::string_view pattern) {
     std::string out;
@@ -48,25 +35,14 @@ std::string removeAll(std::string_view text, std::string_view pattern) {
     return out;
 }
 
-std::string toLowerSimple(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        utf8proc_uint8_t buf[4];
-        const auto cp = utf8proc_tolower(nextCodePoint(text, pos));
-        const auto n = utf8proc_encode_char(cp, buf);
-        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string ValidatePIN(std::string_view pin) {
     if (pin.size() != 4) return std::string(kPinLength);
-    for (std::size_t pos = 0; pos < pin.size();) {
-        const auto cp = nextCodePoint(pin, pos);
-        if (cp < '0' || cp > '9') return std::string(kPinDigits);
+    for (std::string_view rest = pin; !rest.empty();) {
+        const util::Utf8Char c = util::decodeUtf8(rest);
+        if (c.codePoint < '0' || c.codePoint > '9') return std::string(kPinDigits);
+        rest.remove_prefix(c.length);
     }
     if (pin == "0000") return std::string(kPinZero);
     return {};
@@ -85,7 +61,7 @@ std::string ValidateLength(std::int64_t length, std::int64_t algorithm) {
 }
 
 std::string StripURL(std::string_view account) {
-    std::string name = toLowerSimple(account);
+    std::string name = util::lowerCase(account);
     name = removeAll(name, "https://");
     name = removeAll(name, "http://");
     name = removeAll(name, "www.");

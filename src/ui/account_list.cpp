@@ -16,8 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include <utf8proc.h>
-
+#include "util/utf8.h"
 #include "ui/app_state.h"
 #include "ui/print_summary.h"
 
@@ -39,28 +38,6 @@ constexpr std::array<Column, 6> kColumns{{{"Account", 200},
                                           {"Created", 100}}};
 
 constexpr auto kDoubleSelection = 500ms;
-
-// Simple (one to one) Unicode lower case, so names differing only in letter
-// case meet; bytes that are not UTF-8 are kept as they are.
-std::string lowerCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    for (std::size_t i = 0; i < text.size();) {
-        utf8proc_int32_t codePoint = 0;
-        const auto length = utf8proc_iterate(
-            bytes + i, static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
-        if (length < 1) {
-            out += text[i++];
-            continue;
-        }
-        utf8proc_uint8_t encoded[4];
-        const auto encodedLength = utf8proc_encode_char(utf8proc_tolower(codePoint), encoded);
-        out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(encodedLength));
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
 
 class AccountTableModel : public QAbstractTableModel {
 public:
@@ -223,7 +200,7 @@ std::vector<AccountDetails> rebuildRows(std::vector<AccountDetails> all, bool sh
     std::vector<Keyed> rows;
     std::unordered_map<std::string, std::size_t> byKey;
     for (AccountDetails& record : all) {
-        std::string key = lowerCase(record.AccountName);
+        std::string key = util::lowerCase(record.AccountName);
         if (showAll) {
             rows.push_back({std::move(key), std::move(record)});
             continue;
@@ -238,7 +215,7 @@ std::vector<AccountDetails> rebuildRows(std::vector<AccountDetails> all, bool sh
     // One row per name gets a stable order; every version stays in store order.
     if (!showAll) std::ranges::sort(rows, {}, &Keyed::key);
 
-    const std::string needle = lowerCase(search);
+    const std::string needle = util::lowerCase(search);
     std::vector<AccountDetails> shown;
     for (Keyed& row : rows) {
         if (row.key.find(needle) != std::string::npos) shown.push_back(std::move(row.record));

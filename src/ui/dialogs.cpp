@@ -15,6 +15,8 @@ void openMessage(QMessageBox::Icon icon, QWidget* parent, const char* objectName
                  const QString& title, const QString& text) {
     auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(objectName);
+    // Messages can carry paths and names; show them as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

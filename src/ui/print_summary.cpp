@@ -8,28 +8,13 @@
 #include <array>
 #include <string_view>
 
-#include <utf8proc.h>
-
+#include "util/utf8.h"
 #include "ui/app_state.h"
 
 namespace corvane::ui {
 namespace {
 
 constexpr std::array<std::size_t, 5> kWidths{30, 8, 8, 8, 12};
-
-// Widths count characters, so a name with accents lines up like any other;
-// a byte that is not UTF-8 counts as one character.
-std::size_t codePoints(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        utf8proc_int32_t codePoint = 0;
-        const auto length = utf8proc_iterate(
-            bytes + i, static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
-        i += length > 0 ? static_cast<std::size_t>(length) : 1;
-    }
-    return count;
-}
 
 // Left-aligned fields one space apart; a long value pushes the rest right
 // rather than being cut.
@@ -38,7 +23,8 @@ std::string line(const std::array<std::string, 5>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ' ';
         out += fields[i];
-        const std::size_t used = codePoints(fields[i]);
+        // Widths count characters, so a name with accents lines up like any other.
+        const std::size_t used = util::codePointCount(fields[i]);
         if (used < kWidths[i]) out.append(kWidths[i] - used, ' ');
     }
     out += '\n';

@@ -1,6 +1,6 @@
 #include "util/json.h"
 
-#include <utf8proc.h>
+#include "util/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -184,22 +184,20 @@ Status readArray(std::string_view text, const std::function<std::vector<Field>()
 
 void appendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const auto escape = [&](std::int32_t c) {
+    const auto escape = [&](char32_t c) {
         out += "\\u";
         for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
     };
     out += '"';
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    auto rest = static_cast<utf8proc_ssize_t>(text.size());
-    while (rest > 0) {
-        utf8proc_int32_t c = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(p, rest, &c);
-        if (n < 0) {
+    while (!text.empty()) {
+        const Utf8Char decoded = decodeUtf8(text);
+        const std::string_view bytes = text.substr(0, decoded.length);
+        text.remove_prefix(decoded.length);
+        if (!decoded.valid) {
             escape(0xFFFD);
-            ++p;
-            --rest;
             continue;
         }
+        const char32_t c = decoded.codePoint;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -217,11 +215,9 @@ void appendString(std::string& out, std::string_view text) {
                 if (c < 0x20) {
                     escape(c);
                 } else {
-                    out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+                    out.append(bytes);
                 }
         }
-        p += n;
-        rest -= n;
     }
     out += '"';
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvane::util {
+
+// One character of UTF-8 text. Anything but the well-formed shortest encoding
+// of a Unicode scalar value is an invalid character of length 1 that reads as
+// U+FFFD, the way a standard decoder treats it.
+struct Utf8Char {
+    char32_t codePoint;
+    std::size_t length;
+    bool valid;
+};
+
+// Decodes the character at the start of a non-empty text.
+Utf8Char decodeUtf8(std::string_view text);
+
+// Each character mapped to its simple (one to one) Unicode lower-case form.
+std::string lowerCase(std::string_view text);
+
+// The number of characters.
+std::size_t codePointCount(std::string_view text);
+
+}  // namespace corvane::util
