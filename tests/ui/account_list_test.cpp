@@ -1,7 +1,7 @@
 #include "ui/account_list.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -192,7 +192,11 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     auto* report = summary->findChild<QPlainTextEdit*>("summaryText");
     EXPECT_EQ(report->toPlainText().toStdString(), summaryText(db_->GetAll()));
     EXPECT_TRUE(report->isReadOnly());
-    EXPECT_TRUE(QFontInfo(report->font()).fixedPitch());
+    // Columns line up only when every character is as wide as any other. Measured,
+    // since some monospaced fonts do not declare themselves fixed-pitch.
+    const QFontMetrics metrics(report->font());
+    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
+    EXPECT_EQ(metrics.horizontalAdvance('.'), metrics.horizontalAdvance('M'));
     summary->close();
 
     // The store switched off meanwhile: the list empties and prints nothing.
