@@ -1,9 +1,9 @@
 #include "config/legacy.h"
 
-#include <algorithm>
 
 #include "util/files.h"
 #include "util/paths.h"
+#include "util/utf8.h"
 
 namespace corvane::config::detail {
 namespace {
@@ -19,10 +19,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool isTrue(std::string_view value) {
-    constexpr std::string_view kTrue = "true";
-    return std::ranges::equal(value, kTrue, [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
+    return util::equalIgnoringAsciiCase(value, "true");
 }
 
 const std::string* find(const LegacyValues& values, std::string_view key) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMinLength = 4;
 constexpr int kMaxLength = 128;
+constexpr std::int64_t kUnsetLength = 16;
 
 // The whole text as a decimal number with an optional sign; nothing else.
 std::optional<std::int64_t> parseDecimal(const QString& text) {
@@ -30,14 +31,14 @@ std::optional<std::int64_t> parseDecimal(const QString& text) {
 
 }  // namespace
 
-CustomLengthRow::CustomLengthRow(std::int64_t initial, QWidget* parent)
+CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     : QWidget(parent), slider_(new QSlider(Qt::Horizontal)), entry_(new QLineEdit) {
     setObjectName("customLengthRow");
     slider_->setObjectName("lengthSlider");
     slider_->setRange(kMinLength, kMaxLength);
     entry_->setObjectName("lengthEntry");
     entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance("00000") + 16);
-    setValue(initial);
+    setValue(preferred < 1 ? kUnsetLength : preferred);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

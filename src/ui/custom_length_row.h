@@ -14,7 +14,8 @@ namespace corvane::ui {
 // comes from a stored preference; typed text outside 4 to 128 is ignored.
 class CustomLengthRow : public QWidget {
 public:
-    explicit CustomLengthRow(std::int64_t initial, QWidget* parent = nullptr);
+    // Starts at the preferred length, or at 16 when none is set (below 1).
+    explicit CustomLengthRow(std::int64_t preferred, QWidget* parent = nullptr);
 
     [[nodiscard]] std::int64_t value() const { return value_; }
     // Takes the length as it is, also outside the slider's range (a stored

@@ -32,7 +32,6 @@ namespace corvane::ui {
 namespace {
 
 constexpr int kUnlockDelayMs = 400;
-constexpr std::int64_t kFallbackCustomLength = 16;
 constexpr std::size_t kPINBytes = 4;
 
 QPushButton* makeButton(const char* name, const QString& text) {
@@ -84,8 +83,7 @@ void MainWindow::buildControls() {
     algorithmSelect_->setObjectName("algorithmSelect");
     passwordTypeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
     passwordTypeSelect_->setObjectName("passwordTypeSelect");
-    customLengthRow_ = new CustomLengthRow(
-        prefs.DefaultCustomLength < 1 ? kFallbackCustomLength : prefs.DefaultCustomLength);
+    customLengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
     customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
     specialCheck_ = new QCheckBox("Include special characters (@%+...)");
     specialCheck_->setObjectName("specialCheck");

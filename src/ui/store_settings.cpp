@@ -56,8 +56,7 @@ public:
 
         typeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
         typeSelect_->setObjectName("typeSelect");
-        lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength < 1 ? 16
-                                                                       : prefs.DefaultCustomLength);
+        lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
         specialCheck_ = new QCheckBox("Include special characters by default");
         specialCheck_->setObjectName("specialCheck");

@@ -11,14 +11,6 @@
 namespace corvane::util::json {
 namespace {
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameKey(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 // A number that no integer field takes: a fraction, an exponent, or beyond 64 bits.
 struct OtherNumber {
     std::string text;
@@ -80,8 +72,8 @@ public:
     bool end_array() override { return leave(); }
     bool key(std::string& k) override {
         if (depth_ == recordDepth_) {
-            const auto it =
-                std::ranges::find_if(fields_, [&](const Field& f) { return sameKey(f.key, k); });
+            const auto it = std::ranges::find_if(
+                fields_, [&](const Field& f) { return equalIgnoringAsciiCase(f.key, k); });
             current_ = it == fields_.end() ? nullptr : &*it;
         }
         return true;

@@ -24,4 +24,7 @@ std::string lowerCase(std::string_view text);
 // The number of characters.
 std::size_t codePointCount(std::string_view text);
 
+// Equal when only the letter case of ASCII letters differs.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace corvane::util
