@@ -36,25 +36,17 @@ Path executableDir() {
     path.resize(n);
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
-bool exists(const Path& p) {
-    return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool exists(const Path& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 Handle openModule(const Path& p) {
     return LoadLibraryExW(p.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
-void closeModule(Handle h) {
-    FreeLibrary(h);
-}
+void closeModule(Handle h) { FreeLibrary(h); }
 DesktopMain findEntry(Handle h) {
     return reinterpret_cast<DesktopMain>(
         reinterpret_cast<void (*)()>(GetProcAddress(h, kEntryName)));
 }
-std::string describe(const Path&) {
-    return "corvane-desktop.dll";
-}
-std::string loadError() {
-    return "error " + std::to_string(GetLastError());
-}
+std::string describe(const Path&) { return "corvane-desktop.dll"; }
+std::string loadError() { return "error " + std::to_string(GetLastError()); }
 #else
 using Path = std::string;
 using Handle = void*;
@@ -68,21 +60,11 @@ Path executableDir() {
     path.resize(static_cast<std::size_t>(n));
     return path.substr(0, path.rfind('/') + 1);
 }
-bool exists(const Path& p) {
-    return access(p.c_str(), F_OK) == 0;
-}
-Handle openModule(const Path& p) {
-    return dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-void closeModule(Handle h) {
-    dlclose(h);
-}
-DesktopMain findEntry(Handle h) {
-    return reinterpret_cast<DesktopMain>(dlsym(h, kEntryName));
-}
-std::string describe(const Path& p) {
-    return p;
-}
+bool exists(const Path& p) { return access(p.c_str(), F_OK) == 0; }
+Handle openModule(const Path& p) { return dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL); }
+void closeModule(Handle h) { dlclose(h); }
+DesktopMain findEntry(Handle h) { return reinterpret_cast<DesktopMain>(dlsym(h, kEntryName)); }
+std::string describe(const Path& p) { return p; }
 std::string loadError() {
     const char* e = dlerror();
     return e != nullptr ? e : "unknown error";
@@ -91,7 +73,7 @@ std::string loadError() {
 
 // An open desktop module; closed again on scope exit unless released.
 class Module {
-  public:
+public:
     explicit Module(const Path& path) : handle_(openModule(path)) {}
     ~Module() {
         if (handle_ != nullptr) closeModule(handle_);
@@ -104,7 +86,7 @@ class Module {
     // still run code of it at exit.
     void release() { handle_ = nullptr; }
 
-  private:
+private:
     Handle handle_;
 };
 

@@ -14,9 +14,7 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char kControlLetters[] = "abtnvfr";
 
 // ASCII letters to lower case; other bytes stay outside 'a'..'z'.
-constexpr unsigned char lower(unsigned char c) {
-    return c | ('x' - 'X');
-}
+constexpr unsigned char lower(unsigned char c) { return c | ('x' - 'X'); }
 
 // Underscores may stand only between digits, or between a base prefix and a
 // digit; the text is the number without its sign.

@@ -1,6 +1,5 @@
 #include "config/legacy.h"
 
-
 #include "util/files.h"
 #include "util/paths.h"
 #include "util/utf8.h"
@@ -18,18 +17,14 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-bool isTrue(std::string_view value) {
-    return util::equalIgnoringAsciiCase(value, "true");
-}
+bool isTrue(std::string_view value) { return util::equalIgnoringAsciiCase(value, "true"); }
 
 const std::string* find(const LegacyValues& values, std::string_view key) {
     const auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
 }
 
-std::string legacyPath() {
-    return util::joinPath(util::homeDir(), ".corvane.dat");
-}
+std::string legacyPath() { return util::joinPath(util::homeDir(), ".corvane.dat"); }
 
 }  // namespace
 

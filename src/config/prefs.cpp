@@ -12,9 +12,7 @@ namespace {
 
 constexpr std::int64_t kDefaultClipboardSeconds = 30;
 
-std::string configPath() {
-    return util::joinPath(util::homeDir(), ".corvane.json");
-}
+std::string configPath() { return util::joinPath(util::homeDir(), ".corvane.json"); }
 
 std::array<util::json::Field, 9> fieldsOf(Prefs& p) {
     return {{{"clipboardWarn", &p.ClipboardWarn},
@@ -76,16 +74,12 @@ util::Result<Prefs> Load() {
     return p;
 }
 
-util::Status Prefs::Save() const {
-    return util::writeFileAtomic(configPath(), encode(*this));
-}
+util::Status Prefs::Save() const { return util::writeFileAtomic(configPath(), encode(*this)); }
 
 std::int64_t Prefs::ClipboardSeconds() const {
     return ClipboardDelay > 0 ? ClipboardDelay : kDefaultClipboardSeconds;
 }
 
-std::string DefaultStoreLocation() {
-    return util::homeDir();
-}
+std::string DefaultStoreLocation() { return util::homeDir(); }
 
 }  // namespace corvane::config

@@ -175,8 +175,8 @@ void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned
 std::int64_t OutputLength(std::int64_t type) { return 8 * detail::numRounds(type); }
 
 std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
-                     std::int64_t version, std::int64_t type, bool special,
-                     std::int64_t algorithm, std::int64_t customLength) {
+                     std::int64_t version, std::int64_t type, bool special, std::int64_t algorithm,
+                     std::int64_t customLength) {
     const std::string name = detail::versionedAccount(account, version);
     const std::int64_t iterations = detail::iterationCount(pin);
     const std::int64_t length = customLength >= 1 ? customLength : OutputLength(type);

@@ -12,8 +12,8 @@ namespace corvane::core {
 // Callers run ValidatePIN and ValidateLength first; with inputs they refuse the
 // result is unspecified (empty for a v3 length the Argon2id backend refuses).
 std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
-                     std::int64_t version, std::int64_t type, bool special,
-                     std::int64_t algorithm, std::int64_t customLength);
+                     std::int64_t version, std::int64_t type, bool special, std::int64_t algorithm,
+                     std::int64_t customLength);
 
 // Password length of a password type code: 8, 16 or 64 (8 for unknown codes).
 std::int64_t OutputLength(std::int64_t type);

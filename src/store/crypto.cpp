@@ -38,9 +38,7 @@ CipherCtx gcm(const util::SecureBytes& key, const unsigned char* nonce, bool enc
 }
 
 // EVP counts bytes in int.
-bool fitsInt(std::size_t n) {
-    return n <= static_cast<std::size_t>(INT_MAX);
-}
+bool fitsInt(std::size_t n) { return n <= static_cast<std::size_t>(INT_MAX); }
 
 }  // namespace
 

@@ -79,9 +79,7 @@ util::Status DB::SaveAccount(AccountDetails account) {
     return save();
 }
 
-std::vector<AccountDetails> DB::GetAll() const {
-    return accounts_;
-}
+std::vector<AccountDetails> DB::GetAll() const { return accounts_; }
 
 const AccountDetails* DB::GetExact(std::string_view name) const {
     const AccountDetails* best = nullptr;
@@ -91,9 +89,7 @@ const AccountDetails* DB::GetExact(std::string_view name) const {
     return best;
 }
 
-void DB::Close() {
-    key_.wipe();
-}
+void DB::Close() { key_.wipe(); }
 
 util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin) {
     auto key = detail::deriveStoreKey(passcode, pin);

@@ -21,9 +21,7 @@ std::optional<int> number(std::string_view s, std::size_t pos, std::size_t width
     return value;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Offset in seconds east of UTC from "Z" or "+hh:mm"/"-hh:mm".
 std::optional<int> parseOffset(std::string_view zone) {

@@ -46,9 +46,10 @@ void ShowAbout(QWidget* /*asking*/) {
     layout->addWidget(makeLabel("CorVane Password Manager", true));
     layout->addWidget(makeLabel("Version 3.0"));
     layout->addWidget(makeSeparator());
-    layout->addWidget(makeLabel("Remember just one password and a PIN\n"
-                                "for all the passwords you'll ever need!",
-                                false, true));
+    layout->addWidget(
+        makeLabel("Remember just one password and a PIN\n"
+                  "for all the passwords you'll ever need!",
+                  false, true));
     layout->addWidget(makeSeparator());
     layout->addWidget(makeLabel("Halvord Ltd"));
     layout->addWidget(makeLabel("https://corvane.app"));

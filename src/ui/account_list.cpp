@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "util/utf8.h"
 #include "ui/app_state.h"
 #include "ui/print_summary.h"
+#include "util/utf8.h"
 
 namespace corvane::ui {
 namespace {

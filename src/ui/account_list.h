@@ -20,14 +20,13 @@ using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
 // Opens a new account list window over the open store; does nothing without one.
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect);
 // The same, timing the double selection with `now` instead of the steady clock.
-void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect,
-                     MonotonicClock now);
+void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect, MonotonicClock now);
 
 // The rows the list shows: every record, or per account name (any letter case)
 // the one with the highest version, sorted by name; then only those whose
 // lower-cased name contains the lower-cased search text.
-std::vector<store::AccountDetails> rebuildRows(std::vector<store::AccountDetails> all,
-                                               bool showAll, std::string_view search);
+std::vector<store::AccountDetails> rebuildRows(std::vector<store::AccountDetails> all, bool showAll,
+                                               std::string_view search);
 
 // The text of one cell of a data row (columns 0 to 5).
 std::string cellText(const store::AccountDetails& account, int column);

@@ -20,8 +20,8 @@ void promptCachePreference(AppState& state, QWidget* parent, std::string_view pa
         .dismissText = "No",
     };
     showCheckDialog(parent, question,
-                    [&state, passcode = util::SecureBytes(passcode),
-                     pin = util::SecureBytes(pin)](bool yes, bool remember) mutable {
+                    [&state, passcode = util::SecureBytes(passcode), pin = util::SecureBytes(pin)](
+                        bool yes, bool remember) mutable {
                         state.CacheEnabled = yes;
                         if (remember) {
                             state.Prefs.CachePassword = yes;

@@ -51,8 +51,9 @@ QMimeData* secretMimeData(const QString& password) {
     mime->setText(password);
 #if defined(Q_OS_WIN)
     const QByteArray noDword(4, '\0');
-    mime->setData(R"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")",
-                  noDword);
+    mime->setData(
+        R"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")",
+        noDword);
     mime->setData(R"(application/x-qt-windows-mime;value="CanIncludeInClipboardHistory")", noDword);
     mime->setData(R"(application/x-qt-windows-mime;value="CanUploadToCloudClipboard")", noDword);
 #elif defined(Q_OS_MACOS)
@@ -88,14 +89,16 @@ void MainWindow::generatePassword() {
         showError(this, checked.error().Error());
         return;
     }
-    if (!checked->empty()) showInformation(this, "Password problem", QString::fromStdString(*checked));
-    if (!state_.Prefs.CachePassword) promptCachePreference(state_, this, passcode.view(), pin.view());
+    if (!checked->empty())
+        showInformation(this, "Password problem", QString::fromStdString(*checked));
+    if (!state_.Prefs.CachePassword)
+        promptCachePreference(state_, this, passcode.view(), pin.view());
 
     {
         const WaitCursor busy;
-        std::string password = core::Generate(account, passcode.view(), pin.view(), currentVersion_,
-                                              type, specialCheck_->isChecked(), algorithm,
-                                              customLength);
+        std::string password =
+            core::Generate(account, passcode.view(), pin.view(), currentVersion_, type,
+                           specialCheck_->isChecked(), algorithm, customLength);
         resultEntry_->setEnabled(true);
         resultEntry_->setText(QString::fromStdString(password));
         util::wipe(password);

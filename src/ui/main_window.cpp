@@ -23,8 +23,8 @@
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
 #include "ui/option_selects.h"
-#include "ui/separator.h"
 #include "ui/secret_entry.h"
+#include "ui/separator.h"
 #include "ui/store_settings.h"
 #include "ui/wait_cursor.h"
 

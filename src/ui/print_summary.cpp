@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "util/utf8.h"
 #include "ui/app_state.h"
+#include "util/utf8.h"
 
 namespace corvane::ui {
 namespace {

@@ -50,7 +50,8 @@ QLineEdit* makeSecretEntry(const QString& placeholder) {
 
 util::SecureBytes secretText(const QLineEdit& entry) {
     QByteArray utf8 = entry.text().toUtf8();
-    util::SecureBytes bytes(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    util::SecureBytes bytes(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     util::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
     return bytes;
 }

@@ -103,7 +103,8 @@ public:
         setStoreControlsEnabled(prefs.StoreAccounts);
         form_->setRowVisible(lengthRow_, prefs.DefaultPasswordType == kCustomType);
 
-        connect(storeCheck_, &QCheckBox::toggled, this, &StoreSettingsWindow::setStoreControlsEnabled);
+        connect(storeCheck_, &QCheckBox::toggled, this,
+                &StoreSettingsWindow::setStoreControlsEnabled);
         connect(browseButton_, &QPushButton::clicked, this, &StoreSettingsWindow::chooseFolder);
         connect(typeSelect_, &QComboBox::currentIndexChanged, this,
                 [this](int index) { form_->setRowVisible(lengthRow_, index == kCustomType); });

@@ -68,9 +68,7 @@ std::vector<std::string> cli(std::initializer_list<std::string> rest = {}) {
     return v;
 }
 
-std::string syntaxError(const std::string& line) {
-    return line + "\n" + kListing;
-}
+std::string syntaxError(const std::string& line) { return line + "\n" + kListing; }
 
 struct Case {
     std::string name;
@@ -202,9 +200,7 @@ std::vector<Case> cases() {
     };
 }
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
@@ -239,7 +235,7 @@ TEST(Executable, DoesNotLinkQt) {
 // Desktop mode runs a copy of the executable in a scratch folder, so which
 // module sits beside it is up to the test.
 class DesktopMode : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "corvane-cli-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

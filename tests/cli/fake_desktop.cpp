@@ -13,7 +13,5 @@ extern "C" __attribute__((visibility("default"))) int corvane_desktop_main(int a
     return 7;
 }
 #else
-extern "C" __attribute__((visibility("default"))) int corvane_other_entry() {
-    return 0;
-}
+extern "C" __attribute__((visibility("default"))) int corvane_other_entry() { return 0; }
 #endif

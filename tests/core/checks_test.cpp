@@ -18,15 +18,24 @@ TEST(ValidatePIN, Messages) {
     struct Case {
         std::string pin, message;
     };
-    for (const auto& c : std::vector<Case>{
-             {"1234", ""},        {"0001", ""},          {"9999", ""},
-             {"", kLength},       {"123", kLength},      {"12345", kLength},
-             {"123\xC3\xA9", kLength},                    // four characters, five bytes
-             {"12a4", kDigits},   {"12 4", kDigits},     {"-123", kDigits},
-             {"1\xC3\xA9" "4", kDigits},                  // two-byte character in four bytes
-             {"12\xFF" "4", kDigits},                     // invalid UTF-8
-             {"\xD9\xA1\xD9\xA2", kDigits},               // Arabic-Indic digits
-             {"0000", kZero}}) {
+    for (const auto& c : std::vector<Case>{{"1234", ""},
+                                           {"0001", ""},
+                                           {"9999", ""},
+                                           {"", kLength},
+                                           {"123", kLength},
+                                           {"12345", kLength},
+                                           {"123\xC3\xA9", kLength},  // four characters, five bytes
+                                           {"12a4", kDigits},
+                                           {"12 4", kDigits},
+                                           {"-123", kDigits},
+                                           {"1\xC3\xA9"
+                                            "4",
+                                            kDigits},  // two-byte character in four bytes
+                                           {"12\xFF"
+                                            "4",
+                                            kDigits},                      // invalid UTF-8
+                                           {"\xD9\xA1\xD9\xA2", kDigits},  // Arabic-Indic digits
+                                           {"0000", kZero}}) {
         EXPECT_EQ(ValidatePIN(c.pin), c.message) << '"' << c.pin << '"';
     }
 }
@@ -43,7 +52,8 @@ TEST(ValidatePasscode, EmptyIsErrorShortIsWarningBytesCount) {
     EXPECT_TRUE(shortOne.warning);
 
     EXPECT_EQ(ValidatePasscode("12345678").message, "");
-    EXPECT_EQ(ValidatePasscode("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9").message, "");  // 4 chars, 8 bytes
+    EXPECT_EQ(ValidatePasscode("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9").message,
+              "");  // 4 chars, 8 bytes
 }
 
 TEST(ValidateLength, RefusesOverlongAndTooShortV3) {

@@ -21,8 +21,8 @@ std::vector<Vector> loadVectors() {
     const auto doc = nlohmann::json::parse(in);
     std::vector<Vector> out;
     for (const auto& v : doc) {
-        out.push_back({v["account"], v["passcode"], v["pin"], v["version"], v["type"],
-                       v["special"], v["algorithm"], v["customLength"], v["password"]});
+        out.push_back({v["account"], v["passcode"], v["pin"], v["version"], v["type"], v["special"],
+                       v["algorithm"], v["customLength"], v["password"]});
     }
     return out;
 }
@@ -35,8 +35,8 @@ TEST(Generate, MatchesKnownAnswers) {
         SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
                                           << " type=" << v.type << " special=" << v.special
                                           << " alg=" << v.algorithm << " len=" << v.customLength);
-        EXPECT_EQ(Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special,
-                           v.algorithm, v.customLength),
+        EXPECT_EQ(Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm,
+                           v.customLength),
                   v.password);
     }
 }
@@ -46,11 +46,10 @@ TEST(Generate, LengthFollowsTypeUnlessCustomLengthIsPositive) {
         std::int64_t type, custom;
         std::size_t length;
     };
-    for (const auto& c : {Case{0, 0, 8}, Case{1, 0, 16}, Case{2, 0, 64}, Case{3, 0, 8},
-                          Case{7, 0, 8}, Case{-1, 0, 8}, Case{2, 12, 12}, Case{1, -5, 16},
-                          Case{0, 1, 1}}) {
-        EXPECT_EQ(Generate("a", "passcode", "1234", 1, c.type, false, 0, c.custom).size(),
-                  c.length)
+    for (const auto& c :
+         {Case{0, 0, 8}, Case{1, 0, 16}, Case{2, 0, 64}, Case{3, 0, 8}, Case{7, 0, 8},
+          Case{-1, 0, 8}, Case{2, 12, 12}, Case{1, -5, 16}, Case{0, 1, 1}}) {
+        EXPECT_EQ(Generate("a", "passcode", "1234", 1, c.type, false, 0, c.custom).size(), c.length)
             << "type " << c.type << " custom " << c.custom;
     }
 }

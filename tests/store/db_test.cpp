@@ -125,11 +125,10 @@ TEST_F(StoreTest, SameNameAndVersionReplacesInPlaceOtherwiseAppends) {
 }
 
 TEST_F(StoreTest, GetExactTakesTheHighestVersionAndTheFirstOfEquals) {
-    writeStorePlaintext(
-        R"([{"accountName":"a","version":2,"length":8},)"
-        R"({"accountName":"a","version":3,"length":16},)"
-        R"({"accountName":"a","version":3,"length":64},)"
-        R"({"accountName":"a","version":1}])");
+    writeStorePlaintext(R"([{"accountName":"a","version":2,"length":8},)"
+                        R"({"accountName":"a","version":3,"length":16},)"
+                        R"({"accountName":"a","version":3,"length":64},)"
+                        R"({"accountName":"a","version":1}])");
     const DB db = openOk(dir_.path());
     ASSERT_NE(db.GetExact("a"), nullptr);
     EXPECT_EQ(db.GetExact("a")->Length, 16);

@@ -38,9 +38,9 @@ std::vector<std::int64_t> lengths(const std::vector<AccountDetails>& rows) {
 
 TEST(RebuildRows, CollapsesByNameInAnyCaseAndFilters) {
     const std::vector<AccountDetails> all{
-        record("Mail", 1, 1),        record("webmail", 1, 2),      record("mail", 3, 3),
-        record("MAIL", 2, 4),        record("Box", 2, 5),          record("box", 2, 6),
-        record("box", 1, 7),         record("space name", 1, 8),   record("Caf\u00c9", 1, 9),
+        record("Mail", 1, 1),       record("webmail", 1, 2),    record("mail", 3, 3),
+        record("MAIL", 2, 4),       record("Box", 2, 5),        record("box", 2, 6),
+        record("box", 1, 7),        record("space name", 1, 8), record("Caf\u00c9", 1, 9),
         record("caf\u00e9", 2, 10),
     };
     struct Case {
@@ -50,14 +50,10 @@ TEST(RebuildRows, CollapsesByNameInAnyCaseAndFilters) {
     };
     const Case cases[] = {
         // Highest version wins, the first of equals wins, rows sorted by name.
-        {false, "", {5, 10, 3, 8, 2}},
-        {true, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {false, "AIL", {3, 2}},
-        {true, "ail", {1, 2, 3, 4}},
-        {false, "mail ", {}},
-        {false, "e ", {8}},
-        {false, "CAF\u00c9", {10}},
-        {false, "zzz", {}},
+        {false, "", {5, 10, 3, 8, 2}}, {true, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {false, "AIL", {3, 2}},        {true, "ail", {1, 2, 3, 4}},
+        {false, "mail ", {}},          {false, "e ", {8}},
+        {false, "CAF\u00c9", {10}},    {false, "zzz", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lengths(rebuildRows(all, c.showAll, c.search)), c.expected)
@@ -160,7 +156,8 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     EXPECT_EQ(search->placeholderText().toStdString(), "Search accounts\u2026");
 
     const QAbstractItemModel* model = table->model();
-    const char* titles[] = {"Account", "Length", "Special Chars", "Version", "Algorithm", "Created"};
+    const char* titles[] = {"Account", "Length",    "Special Chars",
+                            "Version", "Algorithm", "Created"};
     const int widths[] = {200, 60, 100, 70, 120, 100};
     for (int c = 0; c < 6; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]);

@@ -22,9 +22,17 @@ TEST(CustomLengthRow, EntryAndSliderFollowEachOther) {
         const char* text;
         std::int64_t value;
     };
-    for (const Typed& typed : {Typed{"200", 16}, {"+20", 20}, {"abc", 20}, {" 30", 20},
-                               {"30 ", 20}, {"-5", 20}, {"3", 20}, {"", 20}, {"128", 128},
-                               {"4", 4}, {"99999999999999999999", 4}}) {
+    for (const Typed& typed : {Typed{"200", 16},
+                               {"+20", 20},
+                               {"abc", 20},
+                               {" 30", 20},
+                               {"30 ", 20},
+                               {"-5", 20},
+                               {"3", 20},
+                               {"", 20},
+                               {"128", 128},
+                               {"4", 4},
+                               {"99999999999999999999", 4}}) {
         entry->setText(typed.text);
         EXPECT_EQ(row.value(), typed.value) << typed.text;
         EXPECT_EQ(slider->value(), typed.value) << typed.text;

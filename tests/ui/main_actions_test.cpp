@@ -110,7 +110,8 @@ TEST_P(CachingQuestion, AnswerAppliesToTheSecretsOfItsGeneration) {
     EXPECT_EQ(config::Load().value().CachePassword, saved);
 
     click("generateButton");
-    EXPECT_EQ(visibleWindow("cacheQuestion") != nullptr, !c.tick) << "asked until an answer is saved";
+    EXPECT_EQ(visibleWindow("cacheQuestion") != nullptr, !c.tick)
+        << "asked until an answer is saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CachingQuestion,
@@ -156,7 +157,8 @@ TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
 
     click("copyButton");
     EXPECT_EQ(visibleWindow("clipboardNotice"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
 }
 
 TEST_F(MainWindowTest, PendingWipeIsDoneAtQuit) {

@@ -29,7 +29,7 @@ protected:
         std::filesystem::remove(util::joinPath(util::homeDir(), ".corvane.json"));
         state_ = std::make_unique<AppState>(newAppState(*qApp));
         state_->Prefs = config::defaultPrefs();
-        state_->Prefs.Algorithm = 0;  // the fast algorithm, unless a test needs v3
+        state_->Prefs.Algorithm = 0;         // the fast algorithm, unless a test needs v3
         state_->Prefs.CachePassword = true;  // no caching question, unless a test asks
     }
     void TearDown() override {
@@ -48,7 +48,9 @@ protected:
         return child;
     }
     QLineEdit* entry(const char* name) const { return find<QLineEdit>(name); }
-    void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const char* name) const {
+        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+    }
 
     void fill(const QString& account, const QString& passcode, const QString& pin) const {
         entry("accountEntry")->setText(account);

@@ -116,8 +116,12 @@ TEST_F(MainWindowTest, PickedRecordFillsTheForm) {
     auto* type = find<QComboBox>("passwordTypeSelect");
     auto* algorithm = find<QComboBox>("algorithmSelect");
 
-    window_->onSelect({.AccountName = "Bank.example", .Length = 20, .SpecialChars = true,
-                       .Version = 4, .Algorithm = 1, .Created = {}});
+    window_->onSelect({.AccountName = "Bank.example",
+                       .Length = 20,
+                       .SpecialChars = true,
+                       .Version = 4,
+                       .Algorithm = 1,
+                       .Created = {}});
     EXPECT_EQ(entry("accountEntry")->text(), "Bank.example") << "a pick is not normalised";
     EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v4");
     EXPECT_TRUE(find<QCheckBox>("specialCheck")->isChecked());
@@ -127,8 +131,12 @@ TEST_F(MainWindowTest, PickedRecordFillsTheForm) {
     EXPECT_EQ(algorithm->currentIndex(), 1);
 
     // 16 is a fixed type, not Custom 16; an algorithm of -1 keeps the choice.
-    window_->onSelect({.AccountName = "mail", .Length = 16, .SpecialChars = false, .Version = 1,
-                       .Algorithm = -1, .Created = {}});
+    window_->onSelect({.AccountName = "mail",
+                       .Length = 16,
+                       .SpecialChars = false,
+                       .Version = 1,
+                       .Algorithm = -1,
+                       .Created = {}});
     EXPECT_EQ(type->currentIndex(), 1);
     EXPECT_FALSE(find<QWidget>("customLengthRow")->isVisible());
     EXPECT_EQ(algorithm->currentIndex(), 1);
@@ -139,8 +147,12 @@ TEST_F(MainWindowTest, StoredLengthBeyondTheSliderIsKeptExactly) {
     // Wherever the slider stands, a stored length must come back unchanged:
     // it is what the account's password was made with.
     find<QSlider>("lengthSlider")->setValue(128);
-    window_->onSelect({.AccountName = "wifi", .Length = 200, .SpecialChars = false, .Version = 1,
-                       .Algorithm = 0, .Created = {}});
+    window_->onSelect({.AccountName = "wifi",
+                       .Length = 200,
+                       .SpecialChars = false,
+                       .Version = 1,
+                       .Algorithm = 0,
+                       .Created = {}});
     EXPECT_EQ(entry("lengthEntry")->text(), "200");
     EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 128);
 
@@ -213,8 +225,9 @@ TEST_F(MainWindowTest, AccountListWithoutAStoreExplains) {
     auto* notice = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->windowTitle(), "Account store");
-    EXPECT_EQ(notice->text(), "Generate a password first — the store unlocks automatically with "
-                              "your passcode and PIN.");
+    EXPECT_EQ(notice->text(),
+              "Generate a password first — the store unlocks automatically with "
+              "your passcode and PIN.");
 }
 
 }  // namespace

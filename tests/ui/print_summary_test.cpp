@@ -20,9 +20,7 @@ store::AccountDetails account(std::string name, std::int64_t length, bool specia
     return {std::move(name), length, special, version, algorithm, {}};
 }
 
-TEST(SummaryText, EmptyStoreHasOnlyHeadingAndNote) {
-    EXPECT_EQ(summaryText({}), kHead + kNote);
-}
+TEST(SummaryText, EmptyStoreHasOnlyHeadingAndNote) { EXPECT_EQ(summaryText({}), kHead + kNote); }
 
 TEST(SummaryText, PadsByCharactersAndNeverCuts) {
     const std::string text = summaryText({

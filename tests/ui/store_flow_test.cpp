@@ -82,7 +82,8 @@ TEST_F(StoreFlowTest, WrongPINKeepsTheOpenStoreAndARightOneReplacesIt) {
     EXPECT_EQ(state_->DB, first) << "the store that did not open changes nothing";
     EXPECT_FALSE(first->key().isZero());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
-    EXPECT_EQ(visibleWindow("errorDialog"), nullptr) << "a store that does not open is not reported";
+    EXPECT_EQ(visibleWindow("errorDialog"), nullptr)
+        << "a store that does not open is not reported";
 
     generate("1234");
     EXPECT_NE(state_->DB, first);
@@ -108,11 +109,18 @@ TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecord) {
     fill("", kPasscode, "1234");
     generate("1234");
     ASSERT_NE(state_->DB, nullptr);
-    for (const auto& record :
-         {store::AccountDetails{.AccountName = "example.com", .Length = 8, .SpecialChars = false,
-                                .Version = 2, .Algorithm = 0, .Created = {}},
-          store::AccountDetails{.AccountName = "example.com", .Length = 64, .SpecialChars = true,
-                                .Version = 5, .Algorithm = 1, .Created = {}}}) {
+    for (const auto& record : {store::AccountDetails{.AccountName = "example.com",
+                              .Length = 8,
+                              .SpecialChars = false,
+                              .Version = 2,
+                              .Algorithm = 0,
+                              .Created = {}},
+                               store::AccountDetails{.AccountName = "example.com",
+                               .Length = 64,
+                               .SpecialChars = true,
+                               .Version = 5,
+                               .Algorithm = 1,
+                               .Created = {}}}) {
         ASSERT_TRUE(state_->DB->SaveAccount(record).has_value());
     }
 
