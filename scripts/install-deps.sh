@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
+  clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
 )
 
 missing=()

@@ -16,8 +16,6 @@ constexpr std::string_view kPasscodeEmpty =
 constexpr std::string_view kPasscodeShort =
     "Warning: We recommend that your master password is at least 8 characters in length. It's "
     "the only one you'll need to remember - so make it good!";
-constexpr std::string_view kLengthTooLong =
-    "Sorry, the password length cannot be more than 1024 characters.";
 constexpr std::string_view kLengthTooShortV3 =
     "Sorry, Argon2id (v3) passwords must be at least 2 characters long.";
 
@@ -55,7 +53,10 @@ PasscodeCheck ValidatePasscode(std::string_view passcode) {
 }
 
 std::string ValidateLength(std::int64_t length, std::int64_t algorithm) {
-    if (length > kMaxLength) return std::string(kLengthTooLong);
+    if (length > kMaxPasswordLength) {
+        return "Sorry, the password length cannot be more than " +
+               std::to_string(kMaxPasswordLength) + " characters.";
+    }
     if (algorithm == 1 && length < 2) return std::string(kLengthTooShortV3);
     return {};
 }

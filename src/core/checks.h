@@ -15,9 +15,10 @@ struct PasscodeCheck {
 };
 PasscodeCheck ValidatePasscode(std::string_view passcode);
 
-// Refuses effective lengths the generator cannot serve: above kMaxLength, and
-// below 2 for v3 (its Argon2id tag would be shorter than RFC 9106 allows).
-inline constexpr std::int64_t kMaxLength = 1024;
+// Refuses effective lengths the generator cannot serve: above
+// kMaxPasswordLength, and below 2 for v3 (its Argon2id tag would be shorter
+// than RFC 9106 allows).
+inline constexpr std::int64_t kMaxPasswordLength = 1024;
 std::string ValidateLength(std::int64_t length, std::int64_t algorithm);
 
 // Turns an account name as typed (often a web address) into the canonical

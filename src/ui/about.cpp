@@ -1,13 +1,12 @@
 #include "ui/about.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/dialogs.h"
 #include "ui/separator.h"
 
 namespace corvane::ui {
@@ -56,8 +55,7 @@ void ShowAbout(QWidget* /*asking*/) {
     layout->addWidget(ok);
 
     about->setFixedSize(360, 400);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    about->move(screen.center() - about->rect().center());
+    centreOnScreen(*about);
     about->show();
 }
 

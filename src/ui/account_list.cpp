@@ -39,7 +39,10 @@ constexpr std::array<Column, 6> kColumns{{{"Account", 200},
 
 constexpr auto kDoubleSelection = 500ms;
 
-class AccountTableModel : public QAbstractTableModel {
+class AccountTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AccountTableModel)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -94,7 +97,10 @@ QTableView* makeTable(QAbstractItemModel* model) {
     return table;
 }
 
-class AccountListWindow : public QWidget {
+class AccountListWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AccountListWindow)
+
 public:
     AccountListWindow(AppState& state, SelectCallback onSelect, MonotonicClock now)
         : state_(state), onSelect_(std::move(onSelect)), now_(std::move(now)) {
@@ -247,3 +253,5 @@ void ShowAccountList(AppState& state, QWidget* /*parent*/, SelectCallback onSele
 }
 
 }  // namespace corvane::ui
+
+#include "account_list.moc"

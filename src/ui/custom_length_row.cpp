@@ -14,9 +14,11 @@
 namespace corvane::ui {
 namespace {
 
-constexpr int kMinLength = 4;
-constexpr int kMaxLength = 128;
+// The lengths the row offers; a stored preference may lie outside them.
+constexpr int kMinCustomLength = 4;
+constexpr int kMaxCustomLength = 128;
 constexpr std::int64_t kUnsetLength = 16;
+constexpr int kEntryPadding = 16;
 
 // The whole text as a decimal number with an optional sign; nothing else.
 std::optional<std::int64_t> parseDecimal(const QString& text) {
@@ -35,9 +37,9 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     : QWidget(parent), slider_(new QSlider(Qt::Horizontal)), entry_(new QLineEdit) {
     setObjectName("customLengthRow");
     slider_->setObjectName("lengthSlider");
-    slider_->setRange(kMinLength, kMaxLength);
+    slider_->setRange(kMinCustomLength, kMaxCustomLength);
     entry_->setObjectName("lengthEntry");
-    entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance("00000") + 16);
+    entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance("00000") + kEntryPadding);
     setValue(preferred < 1 ? kUnsetLength : preferred);
 
     auto* layout = new QHBoxLayout(this);
@@ -52,7 +54,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     });
     connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const auto length = parseDecimal(text);
-        if (!length || *length < kMinLength || *length > kMaxLength) return;
+        if (!length || *length < kMinCustomLength || *length > kMaxCustomLength) return;
         value_ = *length;
         // Following the entry must not rewrite what is being typed ("+20").
         const QSignalBlocker quiet(slider_);
@@ -65,7 +67,8 @@ void CustomLengthRow::setValue(std::int64_t length) {
     // A clamped slider must not replace the exact length it only approximates.
     const QSignalBlocker quietSlider(slider_);
     const QSignalBlocker quietEntry(entry_);
-    slider_->setValue(static_cast<int>(std::clamp<std::int64_t>(length, kMinLength, kMaxLength)));
+    slider_->setValue(
+        static_cast<int>(std::clamp<std::int64_t>(length, kMinCustomLength, kMaxCustomLength)));
     entry_->setText(QString::number(length));
 }
 

@@ -12,7 +12,10 @@ namespace corvane::ui {
 // "Length:", a slider from 4 to 128 and an entry, kept in step around one
 // custom password length. The value may lie outside the slider's range when it
 // comes from a stored preference; typed text outside 4 to 128 is ignored.
-class CustomLengthRow : public QWidget {
+class CustomLengthRow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CustomLengthRow)
+
 public:
     // Starts at the preferred length, or at 16 when none is set (below 1).
     explicit CustomLengthRow(std::int64_t preferred, QWidget* parent = nullptr);

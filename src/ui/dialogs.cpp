@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace corvane::ui {
@@ -58,6 +59,10 @@ void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHan
                          onClosed(result == QDialog::Accepted, check->isChecked());
                      });
     dialog->open();
+}
+
+void centreOnScreen(QWidget& window) {
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace corvane::ui

@@ -36,4 +36,7 @@ struct CheckDialog {
 using CheckDialogHandler = std::move_only_function<void(bool confirmed, bool ticked)>;
 void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed);
 
+// Places a top-level window in the middle of its screen's free area.
+void centreOnScreen(QWidget& window);
+
 }  // namespace corvane::ui

@@ -31,7 +31,6 @@
 namespace corvane::ui {
 namespace {
 
-constexpr int kUnlockDelayMs = 400;
 constexpr std::size_t kPINBytes = 4;
 
 QPushButton* makeButton(const char* name, const QString& text) {
@@ -51,7 +50,9 @@ QGridLayout* makePair(QWidget* left, QWidget* right) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state) : state_(state) {
+MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay) : state_(state) {
+    unlockTimer_.setObjectName("unlockTimer");
+    unlockTimer_.setInterval(unlockDelay);
     setWindowTitle("CorVane Password Manager");
     resize(540, 480);
     buildControls();
@@ -147,7 +148,6 @@ void MainWindow::connectControls() {
     connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
     connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
     unlockTimer_.setSingleShot(true);
-    unlockTimer_.setInterval(kUnlockDelayMs);
     connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
 
     connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generatePassword);
@@ -253,8 +253,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-std::unique_ptr<MainWindow> ShowMainWindow(AppState& state) {
-    auto window = std::make_unique<MainWindow>(state);
+std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::milliseconds unlockDelay) {
+    auto window = std::make_unique<MainWindow>(state, unlockDelay);
     state.MainWin = window.get();
     window->show();
     return window;

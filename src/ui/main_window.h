@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -23,9 +24,13 @@ class CustomLengthRow;
 
 // The program's one permanent window: account, passcode, PIN and options in,
 // the generated password out. Built once, then only shown and hidden.
-class MainWindow : public QWidget {
+class MainWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
 public:
-    explicit MainWindow(AppState& state);
+    // The store unlocks once passcode and PIN have rested for `unlockDelay`.
+    MainWindow(AppState& state, std::chrono::milliseconds unlockDelay);
 
     // Fills the form from a record picked in the account list.
     void onSelect(store::AccountDetails account);
@@ -60,7 +65,7 @@ private:
 
     AppState& state_;
     std::int64_t currentVersion_ = 1;
-    QTimer unlockTimer_;
+    QTimer unlockTimer_{this};
     // The secrets an unlock attempt was scheduled with, not those typed since.
     util::SecureBytes unlockPasscode_;
     util::SecureBytes unlockPIN_;
@@ -87,6 +92,8 @@ private:
 
 // Builds and shows the main window and records it in the state's MainWin.
 // The caller owns it; it must end before the state does.
-std::unique_ptr<MainWindow> ShowMainWindow(AppState& state);
+inline constexpr std::chrono::milliseconds kUnlockDelay{400};
+std::unique_ptr<MainWindow> ShowMainWindow(AppState& state,
+                                           std::chrono::milliseconds unlockDelay = kUnlockDelay);
 
 }  // namespace corvane::ui

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,7 +27,10 @@ namespace {
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
 constexpr int kDelayStep = 5;
 
-class StoreSettingsWindow : public QWidget {
+class StoreSettingsWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StoreSettingsWindow)
+
 public:
     explicit StoreSettingsWindow(AppState& state) : state_(state) {
         const config::Prefs& prefs = state.Prefs;
@@ -36,7 +38,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Settings");
         resize(520, 460);
-        move(screen()->availableGeometry().center() - rect().center());
+        centreOnScreen(*this);
 
         storeCheck_ = new QCheckBox("Enable encrypted account store");
         storeCheck_->setObjectName("storeCheck");
@@ -180,3 +182,5 @@ void ShowStoreSettings(AppState& state, QWidget* /*parent*/) {
 }
 
 }  // namespace corvane::ui
+
+#include "store_settings.moc"

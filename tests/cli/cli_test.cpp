@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator.h"
+#include "../support/temp_dir.h"
 #include "run_process.h"
 
 namespace {
@@ -193,9 +193,7 @@ std::vector<Case> cases() {
          args({"-cli", "-account", "bank.example", "-passcode", "short", "-pin", "5678", "-type",
                "1", "-special"}),
          0, "R@ts!)\\s]f.!DdDH\n", kShortWarning},
-        {"seven_character_passcode", cli({"-passcode", "1234567"}), 0,
-         corvane::core::Generate("example.com", "1234567", "1234", 1, 0, false, 0, 0) + "\n",
-         kShortWarning},
+        {"seven_character_passcode", cli({"-passcode", "1234567"}), 0, "N4Y3n5cF\n", kShortWarning},
         {"v3", cli({"-v3"}), 0, "rJ75GyNo\n", ""},
     };
 }
@@ -237,20 +235,17 @@ TEST(Executable, DoesNotLinkQt) {
 class DesktopMode : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "corvane-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         fs::create_directories(dir_ / "bin");
         exe_ = dir_ / "bin" / "corvane";
         fs::copy_file(kExe, exe_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     Outcome run(std::initializer_list<std::string> rest) {
         return runProcess(exe_.string(), args(rest));
     }
 
-    fs::path dir_;
+    corvane::test::TempDir scratch_;
+    fs::path dir_ = scratch_.path();
     fs::path exe_;
 };
 

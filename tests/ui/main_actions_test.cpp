@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "core/generator.h"
 #include "main_window_fixture.h"
 #include "ui/tray.h"
 
@@ -71,8 +70,7 @@ TEST_F(MainWindowTest, ShortPasscodeWarnsAndStillGenerates) {
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->windowTitle(), "Password problem");
     EXPECT_TRUE(warning->text().startsWith("Warning: We recommend"));
-    EXPECT_EQ(entry("resultEntry")->text().toStdString(),
-              core::Generate("example.com", "abcde", "1234", 1, 0, false, 0, 0));
+    EXPECT_EQ(entry("resultEntry")->text(), "YFIfUnUR");
     EXPECT_TRUE(entry("resultEntry")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("copyButton")->isEnabled());
 }

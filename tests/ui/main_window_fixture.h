@@ -37,15 +37,13 @@ protected:
         closeAllWindows();
     }
 
-    MainWindow& open() {
-        window_ = ShowMainWindow(*state_);
+    MainWindow& open(std::chrono::milliseconds unlockDelay = kUnlockDelay) {
+        window_ = ShowMainWindow(*state_, unlockDelay);
         return *window_;
     }
     template <class T>
     T* find(const char* name) const {
-        T* child = window_->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return findNamed<T>(window_.get(), name);
     }
     QLineEdit* entry(const char* name) const { return find<QLineEdit>(name); }
     void click(const char* name) const {

@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 
-#include "core/generator.h"
 #include "main_window_fixture.h"
 #include "ui/tray.h"
 #include "util/files.h"
@@ -94,8 +93,7 @@ TEST_F(MainWindowTest, VersionButtonCountsUpAndRegeneratesWhenShown) {
     click("generateButton");
     click("versionButton");
     EXPECT_EQ(label->text(), "v3");
-    EXPECT_EQ(entry("resultEntry")->text().toStdString(),
-              core::Generate("example.com", "correct horse", "1234", 3, 0, false, 0, 0));
+    EXPECT_EQ(entry("resultEntry")->text(), "w1nbi0Cw");
 
     entry("accountEntry")->clear();
     EXPECT_EQ(label->text(), "v1");

@@ -137,20 +137,28 @@ TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecord) {
     EXPECT_EQ(entry("accountEntry")->text(), "");
 }
 
-TEST_F(StoreFlowTest, StoreUnlocksAfterAPauseInTyping) {
+TEST_F(StoreFlowTest, StoreWaitsForAPauseInTyping) {
     open();
+    QTest::keyClicks(entry("passcodeEntry"), kPasscode);
+    QTest::keyClicks(entry("pinEntry"), "1234");
+    EXPECT_TRUE(find<QTimer>("unlockTimer")->isActive());
+    EXPECT_EQ(find<QTimer>("unlockTimer")->interval(), 400);
+    EXPECT_EQ(state_->DB, nullptr) << "nothing opens while the user types";
+}
+
+TEST_F(StoreFlowTest, StoreUnlocksAfterAPauseInTyping) {
+    open(std::chrono::milliseconds(0));  // the pause is over at the next turn of the loop
     auto* accountList = find<QPushButton>("accountListButton");
+    auto* unlock = find<QTimer>("unlockTimer");
     QTest::keyClicks(entry("passcodeEntry"), kPasscode);
     QTest::keyClicks(entry("pinEntry"), "0000");
-    QTest::qWait(700);
+    EXPECT_TRUE(QTest::qWaitFor([unlock] { return !unlock->isActive(); }, 5000));
     EXPECT_EQ(state_->DB, nullptr) << "a PIN the check refuses opens nothing";
     EXPECT_EQ(visibleWindow("errorDialog"), nullptr);
 
     entry("pinEntry")->clear();
     QTest::keyClicks(entry("pinEntry"), "1234");
-    QTest::qWait(200);
-    EXPECT_EQ(state_->DB, nullptr) << "not before 400 ms of quiet";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return state_->DB != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return state_->DB != nullptr; }, 30000));
     EXPECT_TRUE(accountList->isEnabled());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
     EXPECT_EQ(entry("resultEntry")->text(), "") << "unlocking generates nothing";

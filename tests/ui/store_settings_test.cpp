@@ -32,9 +32,7 @@ protected:
     }
     template <class T>
     T* find(const char* name) const {
-        T* child = window_->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return findNamed<T>(window_, name);
     }
     void save() const { find<QPushButton>("saveSettingsButton")->click(); }
 

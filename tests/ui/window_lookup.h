@@ -4,6 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+// The child of `parent` with this object name; a test failure when missing.
+template <class T>
+T* findNamed(const QWidget* parent, const char* name) {
+    T* child = parent->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
 // The visible top-level window with this object name, or nullptr.
 inline QWidget* visibleWindow(const QString& name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
