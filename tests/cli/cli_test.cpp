@@ -194,7 +194,8 @@ std::vector<Case> cases() {
                "1", "-special"}),
          0, "R@ts!)\\s]f.!DdDH\n", kShortWarning},
         {"seven_character_passcode", cli({"-passcode", "1234567"}), 0,
-         corvane::core::Generate("example.com", "1234567", "1234", 1, 0, false, 0, 0) + "\n",
+         corvane::core::Generate("example.com", "1234567", "1234", 1, 0, false, 0, 0).value() +
+             "\n",
          kShortWarning},
         {"v3", cli({"-v3"}), 0, "rJ75GyNo\n", ""},
     };
@@ -221,6 +222,21 @@ TEST(CommandLineStreams, ClosedPipesKeepTheExitStatus) {
     EXPECT_EQ(runProcess(kExe, cli(), Streams::ClosedPipes).status, 0);
     EXPECT_EQ(runProcess(kExe, args({"-bogus"}), Streams::ClosedPipes).status, 2);
     EXPECT_EQ(runProcess(kExe, cli({"-passcode", "short"}), Streams::ClosedPipes).status, 0);
+}
+
+// A crypto library without MD5 (only OpenSSL's base provider loaded) must
+// stop the program: once it printed "00000000" with status 0.
+TEST(CommandLineCrypto, LibraryWithoutDigestsGivesAnErrorAndNoPassword) {
+    ASSERT_EQ(setenv("OPENSSL_CONF", CORVANE_FIXTURES_DIR "/openssl-base-only.cnf", 1), 0);
+    const Outcome legacy = runProcess(kExe, cli());
+    const Outcome v3 = runProcess(kExe, cli({"-v3"}));
+    unsetenv("OPENSSL_CONF");
+    for (const Outcome& got : {legacy, v3}) {
+        EXPECT_EQ(got.status, 1);
+        EXPECT_EQ(got.out, "");
+        EXPECT_EQ(got.err,
+                  "Error: crypto self-test failed: the crypto library could not compute MD5\n");
+    }
 }
 
 TEST(Executable, DoesNotLinkQt) {
