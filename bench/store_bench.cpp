@@ -57,7 +57,8 @@ void BM_OpenStoreOf1000Records(benchmark::State& state) {
     static const StoreOnDisk store;
     for (auto _ : state) {
         auto db = store::Open(store.dir(), kPasscode, kPin);
-        if (!db || db->GetAll().size() != kRecords) state.SkipWithError("store did not open whole");
+        if (!db || db->GetAll()->size() != kRecords)
+            state.SkipWithError("store did not open whole");
         benchmark::DoNotOptimize(db);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/checks.h"
 #include "core/generator.h"
+#include "core/self_test.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::cli {
@@ -38,11 +39,23 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const std::int64_t algorithm = options.v3 ? 1 : 0;
+    // A full v3 known answer would double the cost of every v3 run; the small
+    // one checks the same engine and mapping.
+    util::Status selfTest = core::CheckLegacy();
+    if (selfTest && options.v3) selfTest = core::CheckV3Engine();
+    if (!selfTest) {
+        writeLabelled(err, "Error:", selfTest.error().message);
+        return 1;
+    }
     // The types the command line offers all have lengths every algorithm serves.
     assert(core::ValidateLength(core::OutputLength(options.type), algorithm).empty());
-    std::string password =
-        core::Generate(core::StripURL(options.account), options.passcode, options.pin,
-                       options.version, options.type, options.special, algorithm, 0);
+    auto derived = core::Generate(core::StripURL(options.account), options.passcode, options.pin,
+                                  options.version, options.type, options.special, algorithm, 0);
+    if (!derived) {
+        writeLabelled(err, "Error:", derived.error().message);
+        return 1;
+    }
+    std::string& password = *derived;
     std::string line;
     line.reserve(password.size() + 1);  // no reallocation leaves a copy behind
     line.append(password).append("\n");

@@ -69,8 +69,20 @@ util::Result<Prefs> Load() {
         return p;
     }
     const auto fields = fieldsOf(p);
-    if (auto read = util::json::readObject(*text, fields); !read)
-        return std::unexpected(read.error());
+    if (auto read = util::json::readObject(*text, fields); !read) {
+        // The next save replaces the file; the user's settings must survive it somewhere.
+        const std::string path = configPath();
+        const std::string kept = path + ".bad";
+        if (auto copied = util::writeFileAtomic(kept, *text); !copied) {
+            return std::unexpected(util::Error{path + " is malformed (" + read.error().message +
+                                                   ") and could not be kept as " + kept + ": " +
+                                                   copied.error().message,
+                                               util::ErrorKind::Other, nullptr});
+        }
+        return std::unexpected(util::Error{
+            path + " is malformed (" + read.error().message + "); it was kept as " + kept,
+            util::ErrorKind::Other, nullptr});
+    }
     return p;
 }
 

@@ -32,7 +32,9 @@ struct Prefs {
 Prefs defaultPrefs();
 
 // Reads ~/.corvane.json over the defaults, migrating ~/.corvane.dat once when
-// the JSON file does not exist yet. On an error the caller gets only the error.
+// the JSON file does not exist yet. On an error the caller gets only the error;
+// a malformed file is first copied to ~/.corvane.json.bad, since the next save
+// replaces it.
 util::Result<Prefs> Load();
 
 // The user's home directory, or empty when it cannot be determined.

@@ -15,12 +15,8 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kV3SaltSuffix = ":corvane-v3";
-constexpr std::size_t kHexLength = 32;
-
-// Argon2id cost of a password derivation.
-constexpr std::uint32_t kV3Passes = 3;
-constexpr std::uint32_t kV3MemoryKiB = 65536;
-constexpr std::uint32_t kV3Lanes = 4;
+constexpr std::size_t kMd5Size = 16;
+constexpr std::size_t kHexLength = 2 * kMd5Size;
 
 constexpr CharTable kCharTable = buildCharTable();
 
@@ -37,23 +33,32 @@ class Md5Hex {
 public:
     Md5Hex() : md_(EVP_MD_fetch(nullptr, "MD5", nullptr)), ctx_(EVP_MD_CTX_new()) {}
 
-    void hash(std::string_view text, char* out) {
-        unsigned char digest[16];
+    // False when the crypto library fails (MD5 missing from its providers, for
+    // one); `out` is then left as it was.
+    [[nodiscard]] bool hash(std::string_view text, char* out) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int len = 0;
-        EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr);
-        EVP_DigestUpdate(ctx_.get(), text.data(), text.size());
-        EVP_DigestFinal_ex(ctx_.get(), digest, &len);
-        for (std::size_t i = 0; i < sizeof digest; ++i) {
-            out[2 * i] = kHexDigits[digest[i] >> 4];
-            out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
+        const bool ok = md_ && ctx_ && EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr) == 1 &&
+                        EVP_DigestUpdate(ctx_.get(), text.data(), text.size()) == 1 &&
+                        EVP_DigestFinal_ex(ctx_.get(), digest, &len) == 1 && len == kMd5Size;
+        if (ok) {
+            for (std::size_t i = 0; i < kMd5Size; ++i) {
+                out[2 * i] = kHexDigits[digest[i] >> 4];
+                out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
+            }
         }
         util::wipe(digest, sizeof digest);
+        return ok;
     }
 
 private:
     std::unique_ptr<EVP_MD, MdFree> md_;
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx_;
 };
+
+std::unexpected<util::Error> failure(std::string message) {
+    return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +96,7 @@ std::int64_t numRounds(std::int64_t type) {
 
 std::string getHash(std::string_view text) {
     std::string hex(kHexLength, '\0');
-    Md5Hex().hash(text, hex.data());
+    if (!Md5Hex().hash(text, hex.data())) return {};
     return hex;
 }
 
@@ -102,8 +107,9 @@ unsigned hexByte(std::string_view pair) {
     return hi < 0 || lo < 0 ? 0 : static_cast<unsigned>(hi * 16 + lo);
 }
 
-std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
-                            std::int64_t iterations, std::int64_t length, bool special) {
+util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
+                                          std::string_view passcode, std::int64_t iterations,
+                                          std::int64_t length, bool special) {
     const std::int64_t blocks = (length + 7) / 8;
     std::string password;
     password.reserve(static_cast<std::size_t>(blocks * 8));
@@ -113,21 +119,23 @@ std::string generateLegacyN(std::string_view versionedAccount, std::string_view 
     std::string chain(kHexLength + passcode.size(), '\0');
     std::copy(passcode.begin(), passcode.end(), chain.begin() + kHexLength);
     Md5Hex md5;
-    {
-        std::string seed(versionedAccount);
-        seed += passcode;
-        md5.hash(seed, chain.data());
-        util::wipe(seed);
-    }
+    std::string seed(versionedAccount);
+    seed += passcode;
+    bool ok = md5.hash(seed, chain.data());
+    util::wipe(seed);
     std::int64_t steps = 1;
-    for (std::int64_t b = 1; b <= blocks; ++b) {
-        for (; steps < b * iterations; ++steps) md5.hash(chain, chain.data());
+    for (std::int64_t b = 1; ok && b <= blocks; ++b) {
+        for (; ok && steps < b * iterations; ++steps) ok = md5.hash(chain, chain.data());
         for (std::size_t i = 0; i < 16; i += 2) {
             const unsigned v = hexByte(std::string_view(chain).substr(i, 2));
             password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];
         }
     }
     util::wipe(chain);
+    if (!ok) {
+        util::wipe(password);
+        return failure("the crypto library could not compute MD5");
+    }
 
     password.resize(static_cast<std::size_t>(length));
     if (special) ensureSpecialCharLegacy(password, kAlphabet82);
@@ -140,8 +148,9 @@ void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet) {
     password.back() = '$';
 }
 
-std::string generateV3N(std::string_view versionedAccount, std::string_view passcode,
-                        std::string_view pin, std::int64_t length, bool special) {
+util::Result<std::string> generateV3N(std::string_view versionedAccount, std::string_view passcode,
+                                      std::string_view pin, std::int64_t length, bool special,
+                                      const Argon2Cost& cost) {
     const std::string_view alphabet = special ? kAlphabet82 : kAlphabet62;
 
     util::SecureBytes input(passcode.size() + 1 + pin.size());
@@ -154,9 +163,9 @@ std::string generateV3N(std::string_view versionedAccount, std::string_view pass
     salt += kV3SaltSuffix;
 
     const auto len = static_cast<std::size_t>(length);
-    const auto key = argon2id(input.view(), salt, kV3Passes, kV3MemoryKiB, kV3Lanes,
+    const auto key = argon2id(input.view(), salt, cost.passes, cost.memoryKiB, cost.lanes,
                               static_cast<std::uint32_t>(len + 2));
-    if (!key) return {};
+    if (!key) return failure("the Argon2id derivation failed");
     const unsigned char* k = key->data();
 
     std::string password(len, '\0');
@@ -174,13 +183,15 @@ void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned
 
 std::int64_t OutputLength(std::int64_t type) { return 8 * detail::numRounds(type); }
 
-std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
-                     std::int64_t version, std::int64_t type, bool special, std::int64_t algorithm,
-                     std::int64_t customLength) {
+util::Result<std::string> Generate(std::string_view account, std::string_view passcode,
+                                   std::string_view pin, std::int64_t version, std::int64_t type,
+                                   bool special, std::int64_t algorithm,
+                                   std::int64_t customLength) {
     const std::string name = detail::versionedAccount(account, version);
     const std::int64_t iterations = detail::iterationCount(pin);
     const std::int64_t length = customLength >= 1 ? customLength : OutputLength(type);
-    if (algorithm == 1) return detail::generateV3N(name, passcode, pin, length, special);
+    if (algorithm == 1)
+        return detail::generateV3N(name, passcode, pin, length, special, detail::kV3Cost);
     return detail::generateLegacyN(name, passcode, iterations, length, special);
 }
 

@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "util/error.h"
+
 namespace corvane::core {
 
 // Derives the password of an account. Deterministic: every character of the
 // result must stay the same forever, since users regenerate instead of storing.
 // Callers run ValidatePIN and ValidateLength first; with inputs they refuse the
-// result is unspecified (empty for a v3 length the Argon2id backend refuses).
-std::string Generate(std::string_view account, std::string_view passcode, std::string_view pin,
-                     std::int64_t version, std::int64_t type, bool special, std::int64_t algorithm,
-                     std::int64_t customLength);
+// result is unspecified. A failing crypto library is an error, never a password.
+util::Result<std::string> Generate(std::string_view account, std::string_view passcode,
+                                   std::string_view pin, std::int64_t version, std::int64_t type,
+                                   bool special, std::int64_t algorithm, std::int64_t customLength);
 
 // Password length of a password type code: 8, 16 or 64 (8 for unknown codes).
 std::int64_t OutputLength(std::int64_t type);
@@ -28,6 +30,12 @@ namespace detail {
 
 using CharTable = std::array<char, 256>;
 
+struct Argon2Cost {
+    std::uint32_t passes, memoryKiB, lanes;
+};
+// The cost of every v3 derivation; never to change.
+inline constexpr Argon2Cost kV3Cost{3, 65536, 4};
+
 std::int64_t numRounds(std::int64_t type);
 std::string getHash(std::string_view text);
 unsigned hexByte(std::string_view pair);
@@ -37,11 +45,13 @@ constexpr CharTable buildCharTable() {
     for (std::size_t v = 0; v < table.size(); ++v) table[v] = kAlphabet62[v % kAlphabet62.size()];
     return table;
 }
-std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
-                            std::int64_t iterations, std::int64_t length, bool special);
+util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
+                                          std::string_view passcode, std::int64_t iterations,
+                                          std::int64_t length, bool special);
 void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet);
-std::string generateV3N(std::string_view versionedAccount, std::string_view passcode,
-                        std::string_view pin, std::int64_t length, bool special);
+util::Result<std::string> generateV3N(std::string_view versionedAccount, std::string_view passcode,
+                                      std::string_view pin, std::int64_t length, bool special,
+                                      const Argon2Cost& cost);
 void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned char choice);
 
 }  // namespace detail

@@ -96,4 +96,23 @@ util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std:
     return plain;
 }
 
+util::Status CheckCipher() {
+    constexpr std::string_view kPlain = R"({"accountName":"example.com"})";
+    // Key bytes 0 to 31, nonce bytes 100 to 111: nonce, ciphertext, tag.
+    constexpr unsigned char kSealed[] = {
+        0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6a, 0x6b, 0x6c, 0x6d, 0x6e, 0x6f, 0x33, 0x39, 0xbf,
+        0x05, 0x1a, 0x86, 0x23, 0xf0, 0x4a, 0x2c, 0x3e, 0x85, 0xbf, 0x47, 0x50, 0xdf, 0x27, 0xba,
+        0x67, 0x67, 0xfb, 0x00, 0x96, 0x5c, 0xc4, 0xbe, 0xc1, 0x6a, 0x86, 0x7a, 0x54, 0xad, 0x28,
+        0xc4, 0xe1, 0x8f, 0x5b, 0x73, 0x4c, 0x3f, 0x44, 0x91, 0xf3, 0x71, 0x09};
+    util::SecureBytes key(kKeySize);
+    for (std::size_t i = 0; i < kKeySize; ++i) key.data()[i] = static_cast<unsigned char>(i);
+
+    const auto known = aesgcmDecrypt(key, {reinterpret_cast<const char*>(kSealed), sizeof kSealed});
+    const auto sealed = aesgcmEncrypt(key, kPlain);
+    const bool roundTrip =
+        sealed && aesgcmDecrypt(key, *sealed).value_or(util::SecureBytes()).view() == kPlain;
+    if (known && known->view() == kPlain && roundTrip) return {};
+    return failure("crypto self-test failed: the crypto library fails AES-256-GCM");
+}
+
 }  // namespace corvane::store::detail

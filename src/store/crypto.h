@@ -23,4 +23,8 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
 // The plaintext of what aesgcmEncrypt made; on any failure nothing of it is left.
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data);
 
+// Known-answer check of the cipher: a text sealed by an independent
+// implementation opens, and a fresh sealing opens to what was sealed.
+util::Status CheckCipher();
+
 }  // namespace corvane::store::detail

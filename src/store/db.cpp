@@ -23,6 +23,10 @@ std::vector<util::json::Field> fieldsOf(AccountDetails& account) {
             {"algorithm", &account.Algorithm},       {"created", readCreated}};
 }
 
+std::unexpected<util::Error> failure(std::string message) {
+    return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
+}
+
 std::string encode(const std::vector<AccountDetails>& accounts) {
     std::string out = "[";
     for (const AccountDetails& a : accounts) {
@@ -44,29 +48,49 @@ std::string encode(const std::vector<AccountDetails>& accounts) {
 DB::DB(std::string path, util::SecureBytes key) : path_(std::move(path)), key_(std::move(key)) {}
 
 util::Status DB::load() {
-    const auto data = util::readFile(path_);
+    auto data = util::readFile(path_);
     if (!data) return std::unexpected(data.error());
     // A wrong key and a damaged file look the same to GCM; say so rather than guess.
     const auto plain = detail::aesgcmDecrypt(key_, *data);
-    if (!plain) {
-        return std::unexpected(
-            util::Error{"wrong passcode/PIN or corrupt store", util::ErrorKind::Other, nullptr});
-    }
+    if (!plain) return failure("wrong passcode/PIN or corrupt store");
+    onDisk_ = std::move(*data);
     return util::json::readArray(plain->view(), [this] {
         accounts_.emplace_back();
         return fieldsOf(accounts_.back());
     });
 }
 
-util::Status DB::save() const {
+util::Status DB::checkOpen() const {
+    if (key_.empty()) return failure("the account store is closed");
+    return {};
+}
+
+util::Status DB::checkUnchanged() const {
+    // Each copy of the program rewrites the whole file from its own records,
+    // so writing over another copy's save would silently drop its records.
+    const auto current = util::readFile(path_);
+    if (!current && !current.error().is(util::ErrorKind::NotFound))
+        return std::unexpected(current.error());
+    if (current.has_value() == onDisk_.has_value() && (!current || *current == *onDisk_)) return {};
+    return failure(
+        "the account store file has changed since it was opened (another copy of CorVane may "
+        "have saved to it); nothing was saved. Generate the password again to reload the store, "
+        "then save");
+}
+
+util::Status DB::save() {
     std::string plain = encode(accounts_);
-    const auto sealed = detail::aesgcmEncrypt(key_, plain);
+    auto sealed = detail::aesgcmEncrypt(key_, plain);
     util::wipe(plain);
     if (!sealed) return std::unexpected(sealed.error());
-    return util::writeFileAtomic(path_, *sealed);
+    if (auto written = util::writeFileAtomic(path_, *sealed); !written) return written;
+    onDisk_ = std::move(*sealed);
+    return {};
 }
 
 util::Status DB::SaveAccount(AccountDetails account) {
+    if (auto open = checkOpen(); !open) return open;
+    if (auto unchanged = checkUnchanged(); !unchanged) return unchanged;
     if (account.Created.isZero()) account.Created = Timestamp::now();
     const auto same = std::ranges::find_if(accounts_, [&](const AccountDetails& a) {
         return a.AccountName == account.AccountName && a.Version == account.Version;
@@ -79,9 +103,13 @@ util::Status DB::SaveAccount(AccountDetails account) {
     return save();
 }
 
-std::vector<AccountDetails> DB::GetAll() const { return accounts_; }
+util::Result<std::vector<AccountDetails>> DB::GetAll() const {
+    if (auto open = checkOpen(); !open) return std::unexpected(open.error());
+    return accounts_;
+}
 
-const AccountDetails* DB::GetExact(std::string_view name) const {
+util::Result<const AccountDetails*> DB::GetExact(std::string_view name) const {
+    if (auto open = checkOpen(); !open) return std::unexpected(open.error());
     const AccountDetails* best = nullptr;
     for (const AccountDetails& a : accounts_) {
         if (a.AccountName == name && (best == nullptr || a.Version > best->Version)) best = &a;
@@ -89,7 +117,10 @@ const AccountDetails* DB::GetExact(std::string_view name) const {
     return best;
 }
 
-void DB::Close() { key_.wipe(); }
+void DB::Close() {
+    key_.clear();
+    accounts_.clear();
+}
 
 util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin) {
     auto key = detail::deriveStoreKey(passcode, pin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,8 @@ struct AccountDetails {
     friend bool operator==(const AccountDetails&, const AccountDetails&) = default;
 };
 
-// An open account store: every record in memory, the file rewritten whole on change.
+// An open account store: every record in memory, the file rewritten whole on
+// change. Once closed, every operation is refused.
 class DB {
 public:
     DB(DB&&) noexcept = default;
@@ -31,13 +33,16 @@ public:
 
     // Inserts the record, or replaces the first one with the same name and
     // version in place, then rewrites the file. An unset Created becomes now.
+    // Refused, with nothing changed, when the file on disk is no longer the
+    // one this store read or wrote last (another copy of the program saved).
+    // A failed write leaves the record in memory only.
     util::Status SaveAccount(AccountDetails account);
     // A copy of every record, in file order.
-    [[nodiscard]] std::vector<AccountDetails> GetAll() const;
+    [[nodiscard]] util::Result<std::vector<AccountDetails>> GetAll() const;
     // The record with exactly this name and the highest version (first of
     // equals), or nullptr. Valid until the next SaveAccount.
-    [[nodiscard]] const AccountDetails* GetExact(std::string_view name) const;
-    // Zeroes the key. The handle is not used for records afterwards.
+    [[nodiscard]] util::Result<const AccountDetails*> GetExact(std::string_view name) const;
+    // Wipes and drops the key and drops the records.
     void Close();
 
     [[nodiscard]] const std::string& path() const { return path_; }
@@ -49,11 +54,15 @@ private:
                                  std::string_view pin);
 
     util::Status load();
-    [[nodiscard]] util::Status save() const;
+    [[nodiscard]] util::Status checkOpen() const;
+    [[nodiscard]] util::Status checkUnchanged() const;
+    util::Status save();
 
     std::string path_;
     util::SecureBytes key_;
     std::vector<AccountDetails> accounts_;
+    // The file's bytes as last read or written; none while there is no file.
+    std::optional<std::string> onDisk_;
 };
 
 inline constexpr std::string_view kStoreFileName = "corvane.enc";

@@ -163,8 +163,9 @@ public:
 private:
     void rebuild() {
         // A store switched off meanwhile is gone from the state and is never read.
-        model_->setRows(state_.DB ? rebuildRows(state_.DB->GetAll(), showAll_, search_)
-                                  : std::vector<AccountDetails>{});
+        const auto records = state_.DB ? state_.DB->GetAll() : std::vector<AccountDetails>{};
+        model_->setRows(records ? rebuildRows(*records, showAll_, search_)
+                                : std::vector<AccountDetails>{});
         // Rows now mean other records, so a pending first click no longer counts.
         lastRow_ = -1;
     }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "config/prefs.h"
+#include "core/self_test.h"
+#include "store/crypto.h"
 
 // The images are compiled into this static library, so nothing would pull
 // them into a program without this reference (and Qt's macro cannot be used
@@ -47,6 +49,14 @@ util::Status AppState::OpenDB(std::string_view passcode, std::string_view pin) {
     return {};
 }
 
+util::Status AppState::CheckCrypto(std::int64_t algorithm) {
+    if (CryptoCheck && algorithm == 1 && !V3Checked) {
+        V3Checked = true;
+        CryptoCheck = core::CheckV3();
+    }
+    return CryptoCheck;
+}
+
 void AppState::ClearSecrets() {
     CachedPasscode.clear();
     CachedPIN.clear();
@@ -72,15 +82,24 @@ AppState newAppState(QApplication& app) {
 
     AppState state;
     state.App = &app;
-    state.Prefs = config::Load().value_or(config::Prefs{});
+    if (auto loaded = config::Load()) {
+        state.Prefs = std::move(*loaded);
+    } else {
+        state.PrefsProblem = std::move(loaded.error().message);
+    }
+    state.CryptoCheck = core::CheckLegacy();
+    if (state.CryptoCheck) state.CryptoCheck = store::detail::CheckCipher();
     return state;
 }
 
 util::Result<Desktop> NewApp(int& argc, char** argv) {
     if (auto display = checkDisplay(); !display) return std::unexpected(std::move(display.error()));
     auto app = std::make_unique<QApplication>(argc, argv);
+    auto instance = SingleInstance::claim();
+    if (!instance) return std::unexpected(std::move(instance.error()));
+    if (!*instance) return Desktop{std::move(app), nullptr, AppState{}};
     AppState state = newAppState(*app);
-    return Desktop{std::move(app), std::move(state)};
+    return Desktop{std::move(app), std::move(*instance), std::move(state)};
 }
 
 }  // namespace corvane::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "config/prefs.h"
 #include "store/db.h"
+#include "ui/single_instance.h"
 #include "util/error.h"
 #include "util/secure_bytes.h"
 
@@ -24,10 +26,20 @@ struct AppState {
     util::SecureBytes CachedPIN;
     bool CacheEnabled = false;
     MainWindow* MainWin = nullptr;
+    // The known-answer checks of the crypto libraries so far: a failure
+    // refuses every derivation for the rest of the run.
+    util::Status CryptoCheck;
+    bool V3Checked = false;
+    // Why the preferences file could not be read, told once when the main
+    // window first shows; empty when it was read.
+    std::string PrefsProblem;
 
     // Opens the store in the configured folder with these secrets and makes it
     // current, wiping the key of the one it replaces. On failure nothing changes.
     util::Status OpenDB(std::string_view passcode, std::string_view pin);
+    // Whether a derivation with this algorithm may run. The v3 check costs a
+    // full derivation, so it runs only before the first v3 one.
+    util::Status CheckCrypto(std::int64_t algorithm);
     void ClearSecrets();
     // Runs the event loop until the application quits, which wipes the store
     // key and the cached secrets.
@@ -40,20 +52,25 @@ struct appErr {
     [[nodiscard]] const std::string& Error() const { return msg; }
 };
 
-// The toolkit's application object and the one state built around it; the
-// state is declared last so that it ends first.
+// The toolkit's application object, this copy's claim to be the one running,
+// and the one state built around them; the state is declared last so that it
+// ends first. Without a claim another copy runs and was asked to show itself,
+// and the state is left empty.
 struct Desktop {
     std::unique_ptr<QApplication> app;
+    std::unique_ptr<SingleInstance> instance;
     AppState state;
 };
 
-// Creates the application object and the state around it. Fails when there
-// is no display to show windows on.
+// Creates the application object, claims the single instance and builds the
+// state. Fails when there is no display to show windows on, or when another
+// copy runs but does not answer.
 util::Result<Desktop> NewApp(int& argc, char** argv);
 
 // Readies an application object that exists already (metadata, icon, staying
 // alive with every window hidden) and builds the state around it, with the
-// preferences loaded: the all-zero record when they cannot be read.
+// preferences loaded (the all-zero record when they cannot be read) and the
+// start-up crypto checks run.
 AppState newAppState(QApplication& app);
 
 }  // namespace corvane::ui

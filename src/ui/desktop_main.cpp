@@ -60,10 +60,13 @@ extern "C" Q_DECL_EXPORT int corvane_desktop_main(int argc, char** argv) {
         reportStartFailure(desktop.error().message);
         return 1;
     }
+    // Another copy runs: it shows its window instead.
+    if (!desktop->instance) return 0;
     AppState& state = desktop->state;
 
     const auto window = ShowMainWindow(state);
     SetupTray(state);
+    desktop->instance->onHandOver([&window] { reopen(window.get()); });
     state.Run();
 
     // The 'stopped' handler has wiped these already, unless the loop ended without it.

@@ -2,8 +2,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -75,9 +78,9 @@ std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
 void MainWindow::generatePassword() {
     const util::SecureBytes passcode = secretText(*passcodeEntry_);
     const util::SecureBytes pin = secretText(*pinEntry_);
-    // Setting the normalised name first runs its lookup, which may change the options read below.
-    const std::string account = core::StripURL(accountEntry_->text().toStdString());
-    accountEntry_->setText(QString::fromStdString(account));
+    // Normalising first runs the lookup, which may change the options read below.
+    normaliseAccount();
+    const std::string account = accountEntry_->text().toStdString();
 
     const int type = passwordTypeSelect_->currentIndex();
     const int algorithm = algorithmSelect_->currentIndex();
@@ -89,26 +92,32 @@ void MainWindow::generatePassword() {
         showError(this, checked.error().Error());
         return;
     }
+    storeNotice_->hide();
+    if (const WaitCursor busy; !state_.CheckCrypto(algorithm)) {
+        showError(this, state_.CryptoCheck.error().message);
+        return;
+    }
     if (!checked->empty())
-        showInformation(this, "Password problem", QString::fromStdString(*checked));
+        showInformation(this, QStringLiteral("Password problem"), QString::fromStdString(*checked));
     if (!state_.Prefs.CachePassword)
         promptCachePreference(state_, this, passcode.view(), pin.view());
 
-    {
+    bool storeOpened = false;
+    auto password = [&] {
         const WaitCursor busy;
-        std::string password =
-            core::Generate(account, passcode.view(), pin.view(), currentVersion_, type,
-                           specialCheck_->isChecked(), algorithm, customLength);
-        resultEntry_->setEnabled(true);
-        resultEntry_->setText(QString::fromStdString(password));
-        util::wipe(password);
-        copyButton_->setEnabled(true);
-
-        // A store that does not open is not worth a message: the password is shown.
-        if (state_.Prefs.StoreAccounts && state_.OpenDB(passcode.view(), pin.view())) {
-            accountListButton_->setEnabled(true);
-            saveButton_->show();
+        auto derived = core::Generate(account, passcode.view(), pin.view(), currentVersion_, type,
+                                      specialCheck_->isChecked(), algorithm, customLength);
+        if (derived && state_.Prefs.StoreAccounts) {
+            storeOpened = state_.OpenDB(passcode.view(), pin.view()).has_value();
+            // Only a file that exists can fail to open; a typo would otherwise
+            // silently give a password with the default options.
+            storeNotice_->setVisible(!storeOpened);
         }
+        return derived;
+    }();
+    if (!password) {
+        showError(this, password.error().message);
+        return;
     }
 
     if (state_.CacheEnabled) {
@@ -119,28 +128,40 @@ void MainWindow::generatePassword() {
         pinEntry_->clear();
         passcodeEntry_->clear();
     }
+
+    // Shown last: every input change above empties the result again.
+    resultEntry_->setEnabled(true);
+    resultEntry_->setText(QString::fromStdString(*password));
+    util::wipe(*password);
+    copyButton_->setEnabled(true);
+    if (storeOpened) {
+        accountListButton_->setEnabled(true);
+        saveButton_->show();
+    }
 }
 
 void MainWindow::copyPassword() {
-    QGuiApplication::clipboard()->setMimeData(secretMimeData(resultEntry_->text()));
+    const QString password = resultEntry_->text();
+    QGuiApplication::clipboard()->setMimeData(secretMimeData(password));
 
     const std::int64_t seconds = state_.Prefs.ClipboardSeconds();
-    ++pendingWipes_;
-    QTimer::singleShot(wipeDelay(seconds), this, [this] {
-        --pendingWipes_;
-        wipeClipboard();
+    const QByteArray digest = clipboardDigest(password);
+    pendingWipes_.push_back(digest);
+    QTimer::singleShot(wipeDelay(seconds), this, [this, digest] {
+        pendingWipes_.erase(std::ranges::find(pendingWipes_, digest));
+        wipeClipboard(digest);
     });
 
     if (state_.Prefs.ClipboardWarn) return;
     const CheckDialog notice{
-        .objectName = "clipboardNotice",
-        .title = "Password in clipboard",
-        .lines = {"The password has been copied to your clipboard.",
-                  QString("For security reasons, the clipboard will be wiped in %1 seconds.")
+        .objectName = QStringLiteral("clipboardNotice"),
+        .title = QStringLiteral("Password in clipboard"),
+        .lines = {QStringLiteral("The password has been copied to your clipboard."),
+                  QStringLiteral("For security reasons, the clipboard will be wiped in %1 seconds.")
                       .arg(seconds)},
-        .checkText = "Do not show this message again.",
+        .checkText = QStringLiteral("Do not show this message again."),
         .confirmText = {},
-        .dismissText = "OK",
+        .dismissText = QStringLiteral("OK"),
     };
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;
@@ -149,7 +170,35 @@ void MainWindow::copyPassword() {
     });
 }
 
-void MainWindow::wipeClipboard() { QGuiApplication::clipboard()->clear(); }
+QByteArray MainWindow::clipboardDigest(const QString& text) const {
+    QByteArray utf8 = text.toUtf8();
+    QByteArray digest =
+        QMessageAuthenticationCode::hash(utf8, wipeKey_, QCryptographicHash::Sha256);
+    util::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    return digest;
+}
+
+void MainWindow::wipeClipboard(const QByteArray& digest) {
+    // What the user copied since is theirs to keep.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection()) continue;
+        if (clipboardDigest(clipboard->text(mode)) == digest) clipboard->clear(mode);
+    }
+}
+
+void MainWindow::keepSecretsOutOfSelection() {
+    // Selecting text on X11 publishes it as the primary selection, where a
+    // middle click pastes it anywhere long after the clipboard was wiped.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsSelection() || clipboard->text(QClipboard::Selection).isEmpty()) return;
+    for (const QLineEdit* secret : {resultEntry_, passcodeEntry_, pinEntry_}) {
+        if (secret->hasSelectedText()) {
+            clipboard->clear(QClipboard::Selection);
+            return;
+        }
+    }
+}
 
 void MainWindow::saveAccountInfo() {
     if (!state_.DB) return;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
@@ -50,7 +52,10 @@ QGridLayout* makePair(QWidget* left, QWidget* right) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay) : state_(state) {
+MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
+    : state_(state), wipeKey_(32, Qt::Uninitialized) {
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(wipeKey_.data()),
+                                          wipeKey_.size() / 4);
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
     setWindowTitle("CorVane Password Manager");
@@ -58,6 +63,7 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay) :
     buildControls();
     layOut();
     connectControls();
+    setVersion(1);
 }
 
 void MainWindow::buildControls() {
@@ -71,7 +77,6 @@ void MainWindow::buildControls() {
     QFont bold = versionLabel_->font();
     bold.setBold(true);
     versionLabel_->setFont(bold);
-    setVersion(1);
     versionButton_ = makeButton("versionButton", "+");
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
 
@@ -98,6 +103,12 @@ void MainWindow::buildControls() {
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
     resultEntry_->setEnabled(false);
+    storeNotice_ = new QLabel(
+        QStringLiteral("The account store did not open with this passcode and PIN. Check them "
+                       "for a typo."));
+    storeNotice_->setObjectName(QStringLiteral("storeNotice"));
+    storeNotice_->setWordWrap(true);
+    storeNotice_->hide();
     copyButton_ = makeButton("copyButton", "Copy Password to Clipboard");
     copyButton_->setEnabled(false);
     saveButton_ = makeButton("saveButton", "Save Account Info");
@@ -128,6 +139,7 @@ void MainWindow::layOut() {
     content->addWidget(makeSeparator());
     content->addWidget(new QLabel("Your generated password:"));
     content->addWidget(resultEntry_);
+    content->addWidget(storeNotice_);
     content->addLayout(makePair(copyButton_, saveButton_));
     content->addWidget(makeSeparator());
     content->addLayout(makePair(accountListButton_, settingsButton_));
@@ -136,14 +148,27 @@ void MainWindow::layOut() {
 
 void MainWindow::connectControls() {
     connect(accountEntry_, &QLineEdit::textChanged, this, &MainWindow::onAccountChanged);
-    connect(accountEntry_, &QLineEdit::returnPressed, this,
-            [this] { lookupAccount(accountEntry_->text()); });
+    connect(accountEntry_, &QLineEdit::returnPressed, this, [this] {
+        if (!normaliseAccount()) lookupAccount(accountEntry_->text());
+    });
     connect(versionButton_, &QPushButton::clicked, this, [this] {
+        const bool shown = !resultEntry_->text().isEmpty();
         setVersion(currentVersion_ + 1);
-        if (!resultEntry_->text().isEmpty()) generatePassword();
+        if (shown) generatePassword();
     });
     connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this,
             [this](int type) { customLengthRow_->setVisible(type == kCustomType); });
+
+    // Every input the password depends on; the version is cleared in setVersion.
+    connect(accountEntry_, &QLineEdit::textChanged, this, &MainWindow::clearResult);
+    connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::clearResult);
+    connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::clearResult);
+    connect(algorithmSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
+    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
+    // The row's entry follows its slider, so its text changes with every length change.
+    connect(customLengthRow_->findChild<QLineEdit*>(QStringLiteral("lengthEntry")),
+            &QLineEdit::textChanged, this, &MainWindow::clearResult);
+    connect(specialCheck_, &QCheckBox::toggled, this, &MainWindow::clearResult);
 
     connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
     connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
@@ -158,13 +183,23 @@ void MainWindow::connectControls() {
 
     // A password must not outlive the program on the clipboard.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (pendingWipes_ > 0) wipeClipboard();
+        for (const QByteArray& digest : pendingWipes_) wipeClipboard(digest);
     });
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
+            &MainWindow::keepSecretsOutOfSelection);
 }
 
 void MainWindow::setVersion(std::int64_t version) {
     currentVersion_ = version;
-    versionLabel_->setText("v" + QString::number(version));
+    versionLabel_->setText(QStringLiteral("v") + QString::number(version));
+    clearResult();
+}
+
+void MainWindow::clearResult() {
+    resultEntry_->clear();
+    resultEntry_->setEnabled(false);
+    copyButton_->setEnabled(false);
+    saveButton_->hide();
 }
 
 void MainWindow::onAccountChanged(const QString& text) {
@@ -175,13 +210,21 @@ void MainWindow::onAccountChanged(const QString& text) {
     }
 }
 
-void MainWindow::lookupAccount(const QString& text) {
-    const std::string typed = text.toStdString();
+bool MainWindow::normaliseAccount() {
+    const std::string typed = accountEntry_->text().toStdString();
     const std::string name = core::StripURL(typed);
-    // Setting the text runs the change handling again, for the normalised name.
-    if (name != typed) accountEntry_->setText(QString::fromStdString(name));
+    if (name == typed) return false;
+    // Runs the change handling, which looks the normalised name up.
+    accountEntry_->setText(QString::fromStdString(name));
+    return true;
+}
+
+void MainWindow::lookupAccount(const QString& text) {
+    // Rewriting the field while the user types would cut "https://" at its first "/".
+    const std::string name = core::StripURL(text.toStdString());
     if (!state_.DB) return;
-    if (const store::AccountDetails* found = state_.DB->GetExact(name)) applyAccount(*found);
+    if (const auto found = state_.DB->GetExact(name); found && *found != nullptr)
+        applyAccount(**found);
 }
 
 void MainWindow::applyAccount(const store::AccountDetails& account) {
@@ -257,6 +300,14 @@ std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::millise
     auto window = std::make_unique<MainWindow>(state, unlockDelay);
     state.MainWin = window.get();
     window->show();
+    if (!state.PrefsProblem.empty()) {
+        showInformation(window.get(), QStringLiteral("Preferences"),
+                        QStringLiteral("CorVane could not read its preferences: %1.\n\nIt starts "
+                                       "with blank settings; the next change of a setting writes "
+                                       "a new preferences file.")
+                            .arg(QString::fromStdString(state.PrefsProblem)));
+        state.PrefsProblem.clear();
+    }
     return window;
 }
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include <QByteArray>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,7 +49,13 @@ private:
     void connectControls();
 
     void setVersion(std::int64_t version);
+    // Empties the result and disables Copy and Save: after any change of what
+    // the password depends on, the shown one would belong to other inputs.
+    void clearResult();
     void onAccountChanged(const QString& text);
+    // Writes the normalised account name into the field; whether it changed.
+    bool normaliseAccount();
+    // Looks the normalised form of `text` up in the open store; the field stays as typed.
     void lookupAccount(const QString& text);
     void applyAccount(const store::AccountDetails& account);
     // After a change of passcode or PIN while the PIN has four bytes: one
@@ -60,7 +68,11 @@ private:
     // The actions of the Generate, Copy and Save buttons (main_actions.cpp).
     void generatePassword();
     void copyPassword();
-    void wipeClipboard();
+    // Clears the clipboard and the primary selection where they still hold
+    // the copied password whose keyed digest this is.
+    void wipeClipboard(const QByteArray& digest);
+    [[nodiscard]] QByteArray clipboardDigest(const QString& text) const;
+    void keepSecretsOutOfSelection();
     void saveAccountInfo();
 
     AppState& state_;
@@ -70,7 +82,9 @@ private:
     util::SecureBytes unlockPasscode_;
     util::SecureBytes unlockPIN_;
     bool trayNoticeShown_ = false;
-    int pendingWipes_ = 0;
+    // A pending wipe knows the password only by a digest keyed for this run.
+    QByteArray wipeKey_;
+    std::vector<QByteArray> pendingWipes_;
     QSystemTrayIcon* tray_ = nullptr;
 
     QLineEdit* accountEntry_ = nullptr;
@@ -84,14 +98,16 @@ private:
     QCheckBox* specialCheck_ = nullptr;
     QPushButton* generateButton_ = nullptr;
     QLineEdit* resultEntry_ = nullptr;
+    QLabel* storeNotice_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* accountListButton_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
 };
 
-// Builds and shows the main window and records it in the state's MainWin.
-// The caller owns it; it must end before the state does.
+// Builds and shows the main window and records it in the state's MainWin,
+// telling once why the preferences could not be read. The caller owns it; it
+// must end before the state does.
 inline constexpr std::chrono::milliseconds kUnlockDelay{400};
 std::unique_ptr<MainWindow> ShowMainWindow(AppState& state,
                                            std::chrono::milliseconds unlockDelay = kUnlockDelay);

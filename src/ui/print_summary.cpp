@@ -48,7 +48,8 @@ std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
 }
 
 void showPrintSummary(AppState& state, QWidget* /*parent*/) {
-    if (!state.DB) return;
+    const auto records = state.DB ? state.DB->GetAll() : std::vector<store::AccountDetails>{};
+    if (!state.DB || !records) return;
 
     // No parent: the summary outlives the list window that asked for it.
     auto* window = new QWidget;
@@ -61,7 +62,7 @@ void showPrintSummary(AppState& state, QWidget* /*parent*/) {
     report->setObjectName("summaryText");
     report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report->setPlainText(QString::fromStdString(summaryText(state.DB->GetAll())));
+    report->setPlainText(QString::fromStdString(summaryText(*records)));
     // Read-only rather than disabled, so the text can still be scrolled and copied.
     report->setReadOnly(true);
 

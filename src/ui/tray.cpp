@@ -9,15 +9,13 @@
 #include "ui/main_window.h"
 
 namespace corvane::ui {
-namespace {
 
 void reopen(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
 }
-
-}  // namespace
 
 QMenu* trayMenu(AppState& state) {
     MainWindow* window = state.MainWin;

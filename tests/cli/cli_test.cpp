@@ -221,6 +221,21 @@ TEST(CommandLineStreams, ClosedPipesKeepTheExitStatus) {
     EXPECT_EQ(runProcess(kExe, cli({"-passcode", "short"}), Streams::ClosedPipes).status, 0);
 }
 
+// A crypto library without MD5 (only OpenSSL's base provider loaded) must
+// stop the program: once it printed "00000000" with status 0.
+TEST(CommandLineCrypto, LibraryWithoutDigestsGivesAnErrorAndNoPassword) {
+    ASSERT_EQ(setenv("OPENSSL_CONF", CORVANE_FIXTURES_DIR "/openssl-base-only.cnf", 1), 0);
+    const Outcome legacy = runProcess(kExe, cli());
+    const Outcome v3 = runProcess(kExe, cli({"-v3"}));
+    unsetenv("OPENSSL_CONF");
+    for (const Outcome& got : {legacy, v3}) {
+        EXPECT_EQ(got.status, 1);
+        EXPECT_EQ(got.out, "");
+        EXPECT_EQ(got.err,
+                  "Error: crypto self-test failed: the crypto library could not compute MD5\n");
+    }
+}
+
 TEST(Executable, DoesNotLinkQt) {
     const int fd = open(kExe.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);

@@ -122,7 +122,8 @@ TEST_F(PrefsTest, LoadsValuesOverTheDefaultsByTheReadingRules) {
     }
 }
 
-TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorAndTheLegacyFileIsNotRead) {
+// The next save replaces a malformed file, so Load keeps a private copy first.
+TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNotRead) {
     test::writeBytes(inHome(".corvane.dat"), "storeAccounts=true\n");
     for (const char* json :
          {"", "{", R"({"a": 1} x)", "[]", "true", R"({"clipboardDelay": "30"})",
@@ -133,9 +134,24 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorAndTheLegacyFileIsNotRead) {
         test::writeBytes(inHome(".corvane.json"), json);
         const auto p = Load();
         ASSERT_FALSE(p) << json;
-        EXPECT_TRUE(p.error().message.starts_with("json: ")) << p.error().message;
+        EXPECT_TRUE(
+            p.error().message.starts_with(inHome(".corvane.json") + " is malformed (json: "))
+            << p.error().message;
+        EXPECT_TRUE(p.error().message.ends_with("); it was kept as " + inHome(".corvane.json.bad")))
+            << p.error().message;
         EXPECT_EQ(util::readFile(inHome(".corvane.json")).value(), json);
+        EXPECT_EQ(util::readFile(inHome(".corvane.json.bad")).value(), json);
+        EXPECT_EQ(std::filesystem::status(inHome(".corvane.json.bad")).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
+
+    // The copy cannot be written: the error says so.
+    std::filesystem::create_directory(inHome(".corvane.json.bad.tmp"));
+    const auto p = Load();
+    ASSERT_FALSE(p);
+    EXPECT_TRUE(p.error().message.find("could not be kept as " + inHome(".corvane.json.bad") +
+                                       ": ") != std::string::npos)
+        << p.error().message;
 }
 
 TEST_F(PrefsTest, UnreadableFileIsAnErrorOtherThanMissing) {

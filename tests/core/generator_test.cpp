@@ -1,5 +1,7 @@
 #include "core/generator.h"
 
+#include "core/self_test.h"
+
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,14 @@ struct Vector {
     std::int64_t algorithm, customLength;
     std::string password;
 };
+
+// The password, failing the test when the derivation reports an error.
+template <class... Args>
+std::string derive(Args... args) {
+    auto password = Generate(args...);
+    EXPECT_TRUE(password) << password.error().message;
+    return password.value_or(std::string());
+}
 
 std::vector<Vector> loadVectors() {
     std::ifstream in(CORVANE_FIXTURES_DIR "/generate.json");
@@ -35,8 +45,8 @@ TEST(Generate, MatchesKnownAnswers) {
         SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
                                           << " type=" << v.type << " special=" << v.special
                                           << " alg=" << v.algorithm << " len=" << v.customLength);
-        EXPECT_EQ(Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm,
-                           v.customLength),
+        EXPECT_EQ(derive(v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm,
+                         v.customLength),
                   v.password);
     }
 }
@@ -49,37 +59,44 @@ TEST(Generate, LengthFollowsTypeUnlessCustomLengthIsPositive) {
     for (const auto& c :
          {Case{0, 0, 8}, Case{1, 0, 16}, Case{2, 0, 64}, Case{3, 0, 8}, Case{7, 0, 8},
           Case{-1, 0, 8}, Case{2, 12, 12}, Case{1, -5, 16}, Case{0, 1, 1}}) {
-        EXPECT_EQ(Generate("a", "passcode", "1234", 1, c.type, false, 0, c.custom).size(), c.length)
+        EXPECT_EQ(derive("a", "passcode", "1234", 1, c.type, false, 0, c.custom).size(), c.length)
             << "type " << c.type << " custom " << c.custom;
     }
 }
 
 TEST(Generate, VersionBelowTwoIsOneAndHigherVersionsAppendToTheName) {
-    const auto v1 = Generate("site", "passcode", "0042", 1, 0, false, 0, 0);
-    EXPECT_EQ(Generate("site", "passcode", "0042", 0, 0, false, 0, 0), v1);
-    EXPECT_EQ(Generate("site", "passcode", "0042", -3, 0, false, 0, 0), v1);
-    EXPECT_EQ(Generate("site", "passcode", "0042", 10, 0, false, 0, 0),
-              Generate("site10", "passcode", "0042", 1, 0, false, 0, 0));
+    const auto v1 = derive("site", "passcode", "0042", 1, 0, false, 0, 0);
+    EXPECT_EQ(derive("site", "passcode", "0042", 0, 0, false, 0, 0), v1);
+    EXPECT_EQ(derive("site", "passcode", "0042", -3, 0, false, 0, 0), v1);
+    EXPECT_EQ(derive("site", "passcode", "0042", 10, 0, false, 0, 0),
+              derive("site10", "passcode", "0042", 1, 0, false, 0, 0));
 }
 
 TEST(Generate, LegacyShorterPasswordIsPrefixOfLongerAndUnknownAlgorithmIsLegacy) {
-    const auto p64 = Generate("x", "passcode", "0007", 1, 2, false, 0, 0);
-    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 0, false, 0, 0), p64.substr(0, 8));
-    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 0, false, 0, 13), p64.substr(0, 13));
-    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 2, false, -1, 0), p64);
-    EXPECT_EQ(Generate("x", "passcode", "0007", 1, 2, false, 5, 0), p64);
+    const auto p64 = derive("x", "passcode", "0007", 1, 2, false, 0, 0);
+    EXPECT_EQ(derive("x", "passcode", "0007", 1, 0, false, 0, 0), p64.substr(0, 8));
+    EXPECT_EQ(derive("x", "passcode", "0007", 1, 0, false, 0, 13), p64.substr(0, 13));
+    EXPECT_EQ(derive("x", "passcode", "0007", 1, 2, false, -1, 0), p64);
+    EXPECT_EQ(derive("x", "passcode", "0007", 1, 2, false, 5, 0), p64);
 }
 
 TEST(Generate, SpecialCharactersAreAlwaysPresent) {
     for (const std::int64_t algorithm : {0, 1}) {
         // v3 needs at least 2 characters (a 4-byte Argon2id tag).
         for (const std::int64_t length : {algorithm == 1 ? 2 : 1, 5, 16}) {
-            const auto p = Generate("acct", "passcode", "1111", 1, 0, true, algorithm, length);
+            const std::string p = derive("acct", "passcode", "1111", 1, 0, true, algorithm, length);
             ASSERT_EQ(p.size(), static_cast<std::size_t>(length));
             EXPECT_NE(p.find_first_of(kSpecialChars), std::string::npos)
                 << "alg " << algorithm << " len " << length << ": " << p;
         }
     }
+}
+
+// The built-in answers are right, so a sound library passes every start-up check.
+TEST(SelfTest, PassesWithTheCryptoLibraryInUse) {
+    EXPECT_TRUE(CheckLegacy());
+    EXPECT_TRUE(CheckV3Engine());
+    EXPECT_TRUE(CheckV3());
 }
 
 TEST(EnsureSpecialChar, LegacyReplacesLastCharacterOnlyWhenNoneIsSpecial) {

@@ -59,7 +59,7 @@ TEST_F(StoreTest, KeyDerivationIsPinnedSoExistingStoresKeepOpening) {
 
 TEST_F(StoreTest, MissingFileOrDirectoryOpensEmptyAndFirstSaveNeedsTheDirectory) {
     DB db = openOk(dir_.path());
-    EXPECT_TRUE(db.GetAll().empty());
+    EXPECT_TRUE(db.GetAll()->empty());
     EXPECT_EQ(db.GetExact("example.com"), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 
@@ -68,7 +68,8 @@ TEST_F(StoreTest, MissingFileOrDirectoryOpensEmptyAndFirstSaveNeedsTheDirectory)
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().message.starts_with("open "))
         << saved.error().message;  // not wrapped
-    EXPECT_THAT(nowhere.GetAll(), ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
+    EXPECT_THAT(nowhere.GetAll().value(),
+                ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
 }
 
 TEST_F(StoreTest, FirstSaveWritesCompactJsonSealedAndReopensEqual) {
@@ -88,7 +89,7 @@ TEST_F(StoreTest, FirstSaveWritesCompactJsonSealedAndReopensEqual) {
     EXPECT_EQ(bytes.size(), json.size() + 28);
     EXPECT_EQ(detail::aesgcmDecrypt(db.key(), bytes).value().view(), json);
 
-    EXPECT_THAT(openOk(dir_.path()).GetAll(), ElementsAre(saved));
+    EXPECT_THAT(openOk(dir_.path()).GetAll().value(), ElementsAre(saved));
 }
 
 TEST_F(StoreTest, EverySaveDrawsAFreshNonce) {
@@ -107,21 +108,21 @@ TEST_F(StoreTest, EverySaveDrawsAFreshNonce) {
 TEST_F(StoreTest, SameNameAndVersionReplacesInPlaceOtherwiseAppends) {
     DB db = openOk(dir_.path());
     ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
-    const Timestamp firstSaved = db.GetAll().front().Created;
+    const Timestamp firstSaved = db.GetAll()->front().Created;
     ASSERT_TRUE(db.SaveAccount(account("example.com", 2)));
     ASSERT_TRUE(db.SaveAccount(account("Example.com", 1)));
     ASSERT_TRUE(db.SaveAccount(account("example.com", 1, 8)));
 
-    const auto all = db.GetAll();
+    const auto all = db.GetAll().value();
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all[0].Length, 8);
     EXPECT_FALSE(firstSaved.isZero());
     EXPECT_GT(std::pair(all[0].Created.utcSeconds, all[0].Created.nanos),
               std::pair(firstSaved.utcSeconds, firstSaved.nanos));
-    EXPECT_EQ(db.GetExact("example.com")->Version, 2);
-    EXPECT_EQ(db.GetExact("Example.com")->Version, 1);
+    EXPECT_EQ(db.GetExact("example.com").value()->Version, 2);
+    EXPECT_EQ(db.GetExact("Example.com").value()->Version, 1);
     EXPECT_EQ(db.GetExact("EXAMPLE.COM"), nullptr);
-    EXPECT_EQ(openOk(dir_.path()).GetAll(), all);
+    EXPECT_EQ(openOk(dir_.path()).GetAll().value(), all);
 }
 
 TEST_F(StoreTest, GetExactTakesTheHighestVersionAndTheFirstOfEquals) {
@@ -131,7 +132,7 @@ TEST_F(StoreTest, GetExactTakesTheHighestVersionAndTheFirstOfEquals) {
                         R"({"accountName":"a","version":1}])");
     const DB db = openOk(dir_.path());
     ASSERT_NE(db.GetExact("a"), nullptr);
-    EXPECT_EQ(db.GetExact("a")->Length, 16);
+    EXPECT_EQ(db.GetExact("a").value()->Length, 16);
 }
 
 TEST_F(StoreTest, ReadsNullAndForgivingRecordsTheWayTheyWereWritten) {
@@ -152,7 +153,7 @@ TEST_F(StoreTest, ReadsNullAndForgivingRecordsTheWayTheyWereWritten) {
     };
     for (const Case& c : cases) {
         writeStorePlaintext(c.json);
-        EXPECT_EQ(openOk(dir_.path()).GetAll(), c.records) << c.json;
+        EXPECT_EQ(openOk(dir_.path()).GetAll().value(), c.records) << c.json;
     }
 }
 
@@ -199,12 +200,54 @@ TEST_F(StoreTest, UnreadableFileIsWrappedWithItsCause) {
     EXPECT_NE(db.error().message, kCorrupt);
 }
 
-TEST_F(StoreTest, CloseZeroesEveryKeyByte) {
+// Once a closed store zeroed its key and kept going: the next save sealed the
+// file under an all-zero key, and the store never opened again.
+TEST_F(StoreTest, ClosedStoreWipesItsKeyAndRefusesEverything) {
     DB db = openOk(dir_.path());
-    ASSERT_FALSE(db.key().isZero());
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
+    const std::string before = storeBytes();
     db.Close();
-    EXPECT_EQ(db.key().size(), detail::kKeySize);
-    EXPECT_TRUE(db.key().isZero());
+    EXPECT_TRUE(db.key().empty());
+
+    const std::string closed = "the account store is closed";
+    const auto saved = db.SaveAccount(account("other.example", 1));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message, closed);
+    ASSERT_FALSE(db.GetAll());
+    EXPECT_EQ(db.GetAll().error().message, closed);
+    ASSERT_FALSE(db.GetExact("example.com"));
+    EXPECT_EQ(db.GetExact("example.com").error().message, closed);
+    EXPECT_EQ(storeBytes(), before);
+    EXPECT_THAT(openOk(dir_.path()).GetAll().value(),
+                ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
+}
+
+// Two copies of the program on one store: the second save must not write over
+// the first copy's records; reopening picks them up.
+TEST_F(StoreTest, SaveRefusesToOverwriteAFileChangedSinceItWasRead) {
+    ASSERT_TRUE(openOk(dir_.path()).SaveAccount(account("existing.example", 1)));
+    for (const bool storeExisted : {true, false}) {
+        SCOPED_TRACE(storeExisted ? "store file present at opening" : "no store file at opening");
+        if (!storeExisted) std::filesystem::remove(storeFile());
+        DB first = openOk(dir_.path());
+        DB second = openOk(dir_.path());
+        ASSERT_TRUE(second.SaveAccount(account("third.example", 1)));
+        const std::string secondSaved = storeBytes();
+
+        const auto refused = first.SaveAccount(account("first.example", 1));
+        ASSERT_FALSE(refused);
+        EXPECT_THAT(refused.error().message,
+                    ::testing::HasSubstr("has changed since it was opened"));
+        EXPECT_EQ(storeBytes(), secondSaved);
+
+        DB reopened = openOk(dir_.path());
+        ASSERT_TRUE(reopened.SaveAccount(account("first.example", 1)));
+        ASSERT_TRUE(reopened.SaveAccount(account("again.example", 1))) << "its own writes count";
+        const auto names = openOk(dir_.path()).GetAll().value();
+        EXPECT_EQ(names.size(), storeExisted ? 4U : 3U);
+        EXPECT_THAT(names,
+                    ::testing::Contains(Field(&AccountDetails::AccountName, "third.example")));
+    }
 }
 
 }  // namespace

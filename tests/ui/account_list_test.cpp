@@ -136,7 +136,9 @@ protected:
                           table->visualRect(table->model()->index(row, column)).center());
     }
     // The collapsed rows as the list shows them.
-    static std::vector<AccountDetails> shownRows() { return rebuildRows(db_->GetAll(), false, ""); }
+    static std::vector<AccountDetails> shownRows() {
+        return rebuildRows(db_->GetAll().value(), false, "");
+    }
 
     static inline std::unique_ptr<QTemporaryDir> dir_;
     static inline std::shared_ptr<store::DB> db_;
@@ -187,7 +189,7 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     EXPECT_EQ(summary->windowTitle(), "Account Summary (Printable)");
     EXPECT_EQ(summary->size(), QSize(680, 500));
     auto* report = summary->findChild<QPlainTextEdit*>("summaryText");
-    EXPECT_EQ(report->toPlainText().toStdString(), summaryText(db_->GetAll()));
+    EXPECT_EQ(report->toPlainText().toStdString(), summaryText(db_->GetAll().value()));
     EXPECT_TRUE(report->isReadOnly());
     // Columns line up only when every character is as wide as any other. Measured,
     // since some monospaced fonts do not declare themselves fixed-pitch.

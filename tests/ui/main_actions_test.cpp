@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSlider>
+
+#include <functional>
 
 #include "main_window_fixture.h"
 #include "ui/tray.h"
@@ -157,6 +160,85 @@ TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
     EXPECT_EQ(visibleWindow("clipboardNotice"), nullptr);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
+}
+
+// A password shown beside inputs it was not made from is a copy trap.
+struct InputChange {
+    const char* label;
+    std::function<void(MainWindow&)> change;
+    friend void PrintTo(const InputChange& c, std::ostream* os) { *os << c.label; }
+};
+
+class ChangedInput : public MainWindowTest, public ::testing::WithParamInterface<InputChange> {};
+
+TEST_P(ChangedInput, ClearsTheResultAndDisablesCopy) {
+    MainWindow& window = open();
+    fill("mail.example", kPasscode, "1234");
+    click("generateButton");
+    ASSERT_FALSE(entry("resultEntry")->text().isEmpty());
+    ASSERT_TRUE(find<QPushButton>("copyButton")->isEnabled());
+
+    GetParam().change(window);
+    EXPECT_EQ(entry("resultEntry")->text(), "");
+    EXPECT_FALSE(entry("resultEntry")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
+}
+
+template <class T>
+T* child(MainWindow& window, const char* name) {
+    return window.findChild<T*>(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryInput, ChangedInput,
+    ::testing::Values(
+        InputChange{"account",
+                    [](MainWindow& w) {
+                        QTest::keyClick(child<QLineEdit>(w, "accountEntry"), Qt::Key_Backspace);
+                    }},
+        InputChange{
+            "passcode",
+            [](MainWindow& w) { QTest::keyClicks(child<QLineEdit>(w, "passcodeEntry"), "x"); }},
+        InputChange{"pin",
+                    [](MainWindow& w) {
+                        QTest::keyClick(child<QLineEdit>(w, "pinEntry"), Qt::Key_Backspace);
+                    }},
+        InputChange{
+            "algorithm",
+            [](MainWindow& w) { child<QComboBox>(w, "algorithmSelect")->setCurrentIndex(1); }},
+        InputChange{
+            "type",
+            [](MainWindow& w) { child<QComboBox>(w, "passwordTypeSelect")->setCurrentIndex(2); }},
+        InputChange{"custom_length",
+                    [](MainWindow& w) { child<QSlider>(w, "lengthSlider")->setValue(40); }},
+        InputChange{"special",
+                    [](MainWindow& w) { child<QCheckBox>(w, "specialCheck")->toggle(); }},
+        InputChange{"picked_record",
+                    [](MainWindow& w) {
+                        w.onSelect({.AccountName = "mail.example",
+                                    .Length = 8,
+                                    .SpecialChars = false,
+                                    .Version = 2,
+                                    .Algorithm = 0,
+                                    .Created = {}});
+                    }}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+// The wipe used to clear whatever the clipboard held, also what the user
+// copied after the password.
+TEST_F(MainWindowTest, WipeLeavesWhatTheUserCopiedSince) {
+    state_->Prefs.ClipboardDelay = 600;
+    state_->Prefs.ClipboardWarn = true;
+    open();
+    fill("example.com", kPasscode, "1234");
+    click("generateButton");
+    click("copyButton");
+    QGuiApplication::clipboard()->setText("the user's own note");
+
+    QMenu* menu = trayMenu(*state_);
+    EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own note");
 }
 
 TEST_F(MainWindowTest, PendingWipeIsDoneAtQuit) {

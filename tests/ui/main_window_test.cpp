@@ -64,10 +64,28 @@ INSTANTIATE_TEST_SUITE_P(
                       InitialCase{"out_of_range", 7, 200, 2, false, -1, -1, false, "200"}),
     [](const auto& test) { return std::string(test.param.label); });
 
-TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecord) {
-    ASSERT_TRUE(util::writeFileAtomic(util::joinPath(util::homeDir(), ".corvane.json"), "{oops")
-                    .has_value());
-    EXPECT_EQ(newAppState(*qApp).Prefs, config::Prefs{}) << "not the defaults";
+// A malformed file used to be overwritten by the next save without a word.
+TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce) {
+    const std::string path = util::joinPath(util::homeDir(), ".corvane.json");
+    ASSERT_TRUE(util::writeFileAtomic(path, "{oops").has_value());
+    *state_ = newAppState(*qApp);
+    EXPECT_EQ(state_->Prefs, config::Prefs{}) << "not the defaults";
+
+    open();
+    auto* notice = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->windowTitle(), "Preferences");
+    EXPECT_TRUE(notice->text().startsWith("CorVane could not read its preferences: " +
+                                          QString::fromStdString(path) + " is malformed"))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + ".bad")) << "where it went";
+    notice->close();
+
+    ASSERT_TRUE(state_->Prefs.Save());
+    EXPECT_EQ(util::readFile(path + ".bad").value(), "{oops");
+    window_.reset();
+    open();
+    EXPECT_EQ(visibleWindow("informationDialog"), nullptr) << "told once";
 }
 
 TEST_F(MainWindowTest, OptionControlsFollowEachOther) {

@@ -61,7 +61,7 @@ TEST_F(StoreFlowTest, GenerationOpensTheStoreAndSaveWritesTheForm) {
     EXPECT_EQ(saved->text(), "Account information saved.");
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(std::filesystem::exists(storeFile()));
-    const auto records = state_->DB->GetAll();
+    const auto records = state_->DB->GetAll().value();
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records[0].AccountName, "example.com");
     EXPECT_EQ(records[0].Length, 20);
@@ -104,7 +104,10 @@ TEST_F(StoreFlowTest, FailedSaveShowsTheErrorAndKeepsTheButton) {
     EXPECT_TRUE(find<QPushButton>("saveButton")->isVisible());
 }
 
-TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecord) {
+// Typing looks the normalised name up but leaves the field as typed: rewriting
+// it at each keystroke once turned "https://www.Bank.Example/login" into
+// "https:bank.examplelogin" and threw the cursor to the end.
+TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecordAndEnterNormalisesIt) {
     open();
     fill("", kPasscode, "1234");
     generate("1234");
@@ -124,17 +127,84 @@ TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecord) {
         ASSERT_TRUE(state_->DB->SaveAccount(record).has_value());
     }
 
-    entry("accountEntry")->setText("HTTPS://www.Example.com/login");
-    EXPECT_EQ(entry("accountEntry")->text(), "example.com");
+    QLineEdit* account = entry("accountEntry");
+    QTest::keyClicks(account, "https://www.Example.com/login");
+    EXPECT_EQ(account->text(), "https://www.Example.com/login");
     EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v5");
     EXPECT_EQ(find<QComboBox>("passwordTypeSelect")->currentIndex(), 2);
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), 1);
     EXPECT_TRUE(find<QCheckBox>("specialCheck")->isChecked());
+    QTest::keyClick(account, Qt::Key_Return);
+    EXPECT_EQ(account->text(), "example.com");
+    EXPECT_EQ(account->cursorPosition(), account->text().size());
 
-    // Every keystroke is normalised while a store is open.
-    entry("accountEntry")->clear();
-    QTest::keyClicks(entry("accountEntry"), "WWW.");
-    EXPECT_EQ(entry("accountEntry")->text(), "");
+    // A capital typed in the middle stays where the cursor is.
+    account->setText("mail.example");
+    account->setCursorPosition(1);
+    QTest::keyClicks(account, "X");
+    EXPECT_EQ(account->text(), "mXail.example");
+    EXPECT_EQ(account->cursorPosition(), 2);
+
+    // Generate writes the normalised name back, as Enter does.
+    account->setText("https://www.Example.com/login");
+    generate("1234");
+    EXPECT_EQ(account->text(), "example.com");
+    EXPECT_EQ(entry("resultEntry")->text(),
+              "Q]0TVpP]OZsDWuNsa.674*CFY5)tZNRzZAuXI8zXTET3X98S9YD3R)#C])tZ/pVM");
+}
+
+// A passcode typo with the store on once gave a password of the default
+// options without a hint.
+TEST_F(StoreFlowTest, StoreThatDoesNotOpenIsNoticedUntilTheNextGeneration) {
+    open();
+    fill("example.com", kPasscode, "1234");
+    generate("1234");
+    click("saveButton");
+    ASSERT_TRUE(std::filesystem::exists(storeFile()));
+    auto* notice = find<QLabel>("storeNotice");
+    EXPECT_FALSE(notice->isVisible());
+
+    entry("passcodeEntry")->setText("correct horsf");
+    generate("1234");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              "The account store did not open with this passcode and PIN. Check them for a typo.");
+    EXPECT_EQ(entry("resultEntry")->text(), "Xton8JsA") << "the password is still shown";
+    EXPECT_EQ(visibleWindow("errorDialog"), nullptr) << "not blocking";
+
+    entry("passcodeEntry")->setText(kPasscode);
+    EXPECT_TRUE(notice->isVisible()) << "until the next generation";
+    generate("1234");
+    EXPECT_FALSE(notice->isVisible());
+}
+
+// Another copy saved meanwhile: the save is refused, and generating again
+// reloads the store with the other copy's record.
+TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedIsRefusedUntilReloaded) {
+    open();
+    fill("first.example", kPasscode, "1234");
+    generate("1234");
+    {
+        auto other = store::Open(storeDir_.path().toStdString(), kPasscode, "1234");
+        ASSERT_TRUE(other.has_value());
+        ASSERT_TRUE(other->SaveAccount({.AccountName = "third.example",
+                                        .Length = 8,
+                                        .SpecialChars = false,
+                                        .Version = 1,
+                                        .Algorithm = 0,
+                                        .Created = {}}));
+    }
+    click("saveButton");
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->text().startsWith("The account store file has changed since it was opened"))
+        << error->text().toStdString();
+    error->close();
+
+    generate("1234");
+    click("saveButton");
+    EXPECT_EQ(visibleWindow("errorDialog"), nullptr);
+    EXPECT_EQ(store::Open(storeDir_.path().toStdString(), kPasscode, "1234")->GetAll()->size(), 2U);
 }
 
 TEST_F(StoreFlowTest, StoreWaitsForAPauseInTyping) {

@@ -1,0 +1,48 @@
+#include "core/self_test.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/generator.h"
+#include "util/secure_bytes.h"
+
+namespace corvane::core {
+namespace {
+
+constexpr std::string_view kAccount = "example.com";
+constexpr std::string_view kPasscode = "correct horse";
+constexpr std::string_view kPIN = "1234";
+
+// Passes and lanes as in every derivation, 64 KiB instead of 64 MiB.
+constexpr detail::Argon2Cost kSmallCost{3, 64, 4};
+
+// The answer's error, or a mismatch reported under the algorithm's name.
+util::Status compare(util::Result<std::string> derived, std::string_view expected,
+                     std::string_view algorithm) {
+    if (!derived)
+        return std::unexpected(util::Error::wrap("crypto self-test failed: ", derived.error()));
+    const bool same = *derived == expected;
+    util::wipe(*derived);
+    if (same) return {};
+    return std::unexpected(util::Error{"crypto self-test failed: the crypto library computes " +
+                                           std::string(algorithm) + " wrongly",
+                                       util::ErrorKind::Other, nullptr});
+}
+
+}  // namespace
+
+util::Status CheckLegacy() {
+    return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 0, 0), "99vLnc4T", "MD5");
+}
+
+util::Status CheckV3() {
+    return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 1, 0), "rJ75GyNo", "Argon2id");
+}
+
+util::Status CheckV3Engine() {
+    // The reference tool's tag for this input is 148c7c207d4617f42cdd.
+    return compare(detail::generateV3N(kAccount, kPasscode, kPIN, 8, true, kSmallCost), "KwgWh?N_",
+                   "Argon2id");
+}
+
+}  // namespace corvane::core
