@@ -1,12 +1,10 @@
 #include "core/generator.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 #include "core/argon2.h"
+#include "core/md5.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
@@ -24,36 +22,15 @@ constexpr std::uint32_t kV3Lanes = 4;
 
 constexpr CharTable kCharTable = buildCharTable();
 
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
-struct MdFree {
-    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
-};
-
-// Hashes text into lower-case hex digits. Holds one fetched MD5 and one
-// context for a whole chain, so each step costs only the compression itself.
-class Md5Hex {
-public:
-    Md5Hex() : md_(EVP_MD_fetch(nullptr, "MD5", nullptr)), ctx_(EVP_MD_CTX_new()) {}
-
-    void hash(std::string_view text, char* out) {
-        unsigned char digest[16];
-        unsigned int len = 0;
-        EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr);
-        EVP_DigestUpdate(ctx_.get(), text.data(), text.size());
-        EVP_DigestFinal_ex(ctx_.get(), digest, &len);
-        for (std::size_t i = 0; i < sizeof digest; ++i) {
-            out[2 * i] = kHexDigits[digest[i] >> 4];
-            out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
-        }
-        util::wipe(digest, sizeof digest);
+// Hashes text into lower-case hex digits; out may overlap text.
+void md5Hex(std::string_view text, char* out) {
+    auto digest = md5(text);
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        out[2 * i] = kHexDigits[digest[i] >> 4];
+        out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
     }
-
-private:
-    std::unique_ptr<EVP_MD, MdFree> md_;
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx_;
-};
+    util::wipe(digest.data(), digest.size());
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +68,7 @@ std::int64_t numRounds(std::int64_t type) {
 
 std::string getHash(std::string_view text) {
     std::string hex(kHexLength, '\0');
-    Md5Hex().hash(text, hex.data());
+    md5Hex(text, hex.data());
     return hex;
 }
 
@@ -112,16 +89,15 @@ std::string generateLegacyN(std::string_view versionedAccount, std::string_view 
     // passcode, so one buffer holds it and each step rewrites its first 32 bytes.
     std::string chain(kHexLength + passcode.size(), '\0');
     std::copy(passcode.begin(), passcode.end(), chain.begin() + kHexLength);
-    Md5Hex md5;
     {
         std::string seed(versionedAccount);
         seed += passcode;
-        md5.hash(seed, chain.data());
+        md5Hex(seed, chain.data());
         util::wipe(seed);
     }
     std::int64_t steps = 1;
     for (std::int64_t b = 1; b <= blocks; ++b) {
-        for (; steps < b * iterations; ++steps) md5.hash(chain, chain.data());
+        for (; steps < b * iterations; ++steps) md5Hex(chain, chain.data());
         for (std::size_t i = 0; i < 16; i += 2) {
             const unsigned v = hexByte(std::string_view(chain).substr(i, 2));
             password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];

@@ -13,6 +13,8 @@
 #endif
 #endif
 
+#include "util/secure_bytes.h"
+
 namespace corvane::core::argon2 {
 namespace {
 
@@ -78,10 +80,8 @@ bool WorkArea::reserve(std::size_t bytes) {
 
 void WorkArea::wipe(std::size_t offset, std::size_t bytes) noexcept {
     if (offset >= size_) return;
-    auto* const start = static_cast<unsigned char*>(data_) + offset;
-    std::memset(start, 0, bytes < size_ - offset ? bytes : size_ - offset);
-    // The asm claims to read the memory, so the stores above stay.
-    __asm__ __volatile__("" : : "r"(start) : "memory");
+    util::wipe(static_cast<unsigned char*>(data_) + offset,
+               bytes < size_ - offset ? bytes : size_ - offset);
 }
 
 void WorkArea::release() noexcept {

@@ -18,7 +18,7 @@ public:
     // Makes at least `bytes` usable, keeping the current region when it is
     // big enough. False when the system refuses the memory.
     [[nodiscard]] bool reserve(std::size_t bytes);
-    // Zeroes `bytes` from `offset` on, in a way the optimiser keeps.
+    // Zeroes `bytes` from `offset` on.
     void wipe(std::size_t offset, std::size_t bytes) noexcept;
     // Returns the memory to the system.
     void release() noexcept;
