@@ -1,5 +1,6 @@
-// The whole command-line process for a legacy type-0 password: spawn, load,
-// parse, derive, print, exit. A spawn of /bin/true shows the floor.
+// The whole command-line process for a legacy type-0 and a v3 password:
+// spawn, load, parse, derive, print, exit, with the children's CPU time. A
+// spawn of /bin/true shows the floor.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -8,6 +9,8 @@
 
 #include <cerrno>
 #include <vector>
+
+#include "cpu_time.h"
 
 namespace {
 
@@ -29,18 +32,26 @@ int runToEnd(const char* path, std::vector<char*> argv) {
     return status;
 }
 
-void BM_CliLegacyType0(benchmark::State& state) {
+void runCli(benchmark::State& state, std::vector<char*> extra) {
     std::vector<char*> argv{const_cast<char*>("corvane"),   const_cast<char*>("-cli"),
                             const_cast<char*>("-account"),  const_cast<char*>("example.com"),
                             const_cast<char*>("-passcode"), const_cast<char*>("correct horse"),
                             const_cast<char*>("-pin"),      const_cast<char*>("1234")};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    const corvane::bench::ProcessCpu cpu(state, RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (runToEnd(CORVANE_EXE, argv) != 0) state.SkipWithError("corvane failed");
     }
 }
+
+void BM_CliLegacyType0(benchmark::State& state) { runCli(state, {}); }
 BENCHMARK(BM_CliLegacyType0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_CliV3(benchmark::State& state) { runCli(state, {const_cast<char*>("-v3")}); }
+BENCHMARK(BM_CliV3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SpawnTrue(benchmark::State& state) {
+    const corvane::bench::ProcessCpu cpu(state, RUSAGE_CHILDREN);
     for (auto _ : state) runToEnd("/bin/true", {const_cast<char*>("true")});
 }
 BENCHMARK(BM_SpawnTrue)->Unit(benchmark::kMillisecond)->UseRealTime();

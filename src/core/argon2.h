@@ -8,11 +8,23 @@
 
 namespace corvane::core {
 
-// Argon2id (RFC 9106, version 0x13) without secret or associated data, using
-// one thread per lane. The one place that knows the backend, so it can change.
-// Returns nothing when the backend refuses the parameters.
+// Argon2id (RFC 9106, version 0x13) without secret or associated data, its
+// lanes on a small pool of threads. Returns nothing when the parameters are
+// out of range or the memory is refused.
 std::optional<util::SecureBytes> argon2id(std::string_view password, std::string_view salt,
                                           std::uint32_t passes, std::uint32_t memoryKiB,
                                           std::uint32_t lanes, std::uint32_t tagLength);
+
+// While one of these lives, derivations reuse one work area instead of
+// mapping a fresh one each time (a long-running program keeps one for its
+// run). The area is wiped after every derivation and returned to the system
+// when the last keeper goes.
+class KeepArgon2Memory {
+public:
+    KeepArgon2Memory();
+    ~KeepArgon2Memory();
+    KeepArgon2Memory(const KeepArgon2Memory&) = delete;
+    KeepArgon2Memory& operator=(const KeepArgon2Memory&) = delete;
+};
 
 }  // namespace corvane::core

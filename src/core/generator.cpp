@@ -1,12 +1,10 @@
 #include "core/generator.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 #include "core/argon2.h"
+#include "core/md5.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
@@ -20,41 +18,15 @@ constexpr std::size_t kHexLength = 2 * kMd5Size;
 
 constexpr CharTable kCharTable = buildCharTable();
 
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
-struct MdFree {
-    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
-};
-
-// Hashes text into lower-case hex digits. Holds one fetched MD5 and one
-// context for a whole chain, so each step costs only the compression itself.
-class Md5Hex {
-public:
-    Md5Hex() : md_(EVP_MD_fetch(nullptr, "MD5", nullptr)), ctx_(EVP_MD_CTX_new()) {}
-
-    // False when the crypto library fails (MD5 missing from its providers, for
-    // one); `out` is then left as it was.
-    [[nodiscard]] bool hash(std::string_view text, char* out) {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int len = 0;
-        const bool ok = md_ && ctx_ && EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr) == 1 &&
-                        EVP_DigestUpdate(ctx_.get(), text.data(), text.size()) == 1 &&
-                        EVP_DigestFinal_ex(ctx_.get(), digest, &len) == 1 && len == kMd5Size;
-        if (ok) {
-            for (std::size_t i = 0; i < kMd5Size; ++i) {
-                out[2 * i] = kHexDigits[digest[i] >> 4];
-                out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
-            }
-        }
-        util::wipe(digest, sizeof digest);
-        return ok;
+// Hashes text into lower-case hex digits; out may overlap text.
+void md5Hex(std::string_view text, char* out) {
+    auto digest = md5(text);
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        out[2 * i] = kHexDigits[digest[i] >> 4];
+        out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
     }
-
-private:
-    std::unique_ptr<EVP_MD, MdFree> md_;
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx_;
-};
+    util::wipe(digest.data(), digest.size());
+}
 
 std::unexpected<util::Error> failure(std::string message) {
     return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
@@ -96,7 +68,7 @@ std::int64_t numRounds(std::int64_t type) {
 
 std::string getHash(std::string_view text) {
     std::string hex(kHexLength, '\0');
-    if (!Md5Hex().hash(text, hex.data())) return {};
+    md5Hex(text, hex.data());
     return hex;
 }
 
@@ -118,24 +90,21 @@ util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
     // passcode, so one buffer holds it and each step rewrites its first 32 bytes.
     std::string chain(kHexLength + passcode.size(), '\0');
     std::copy(passcode.begin(), passcode.end(), chain.begin() + kHexLength);
-    Md5Hex md5;
-    std::string seed(versionedAccount);
-    seed += passcode;
-    bool ok = md5.hash(seed, chain.data());
-    util::wipe(seed);
+    {
+        std::string seed(versionedAccount);
+        seed += passcode;
+        md5Hex(seed, chain.data());
+        util::wipe(seed);
+    }
     std::int64_t steps = 1;
-    for (std::int64_t b = 1; ok && b <= blocks; ++b) {
-        for (; ok && steps < b * iterations; ++steps) ok = md5.hash(chain, chain.data());
+    for (std::int64_t b = 1; b <= blocks; ++b) {
+        for (; steps < b * iterations; ++steps) md5Hex(chain, chain.data());
         for (std::size_t i = 0; i < 16; i += 2) {
             const unsigned v = hexByte(std::string_view(chain).substr(i, 2));
             password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];
         }
     }
     util::wipe(chain);
-    if (!ok) {
-        util::wipe(password);
-        return failure("the crypto library could not compute MD5");
-    }
 
     password.resize(static_cast<std::size_t>(length));
     if (special) ensureSpecialCharLegacy(password, kAlphabet82);

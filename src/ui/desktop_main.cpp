@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "core/argon2.h"
 #include "ui/app_state.h"
 #include "ui/main_window.h"
 #include "ui/tray.h"
@@ -63,6 +64,9 @@ extern "C" Q_DECL_EXPORT int corvane_desktop_main(int argc, char** argv) {
     // Another copy runs: it shows its window instead.
     if (!desktop->instance) return 0;
     AppState& state = desktop->state;
+    // Each Generate click and store unlock derives with Argon2id; one kept
+    // work area spares them mapping 64 MiB each time.
+    const corvane::core::KeepArgon2Memory keepArgon2Memory;
 
     const auto window = ShowMainWindow(state);
     SetupTray(state);

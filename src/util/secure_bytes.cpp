@@ -1,7 +1,5 @@
 #include "util/secure_bytes.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -9,7 +7,11 @@
 namespace corvane::util {
 
 void wipe(void* data, std::size_t size) {
-    if (data != nullptr && size > 0) OPENSSL_cleanse(data, size);
+    if (data == nullptr || size == 0) return;
+    std::memset(data, 0, size);
+    // The asm claims to read the memory, so the stores above cannot be dropped
+    // as dead; memset itself stays as fast as the library makes it.
+    __asm__ __volatile__("" : : "r"(data) : "memory");
 }
 
 void wipe(std::string& s) {

@@ -223,16 +223,17 @@ TEST(CommandLineStreams, ClosedPipesKeepTheExitStatus) {
 
 // A crypto library without MD5 (only OpenSSL's base provider loaded) must
 // stop the program: once it printed "00000000" with status 0.
-TEST(CommandLineCrypto, LibraryWithoutDigestsGivesAnErrorAndNoPassword) {
+// An OpenSSL without MD5 once made the command line print 00000000. Its
+// derivation needs no crypto library now, so the library's set-up is moot.
+TEST(CommandLineCrypto, LibraryWithoutDigestsChangesNoPassword) {
     ASSERT_EQ(setenv("OPENSSL_CONF", CORVANE_FIXTURES_DIR "/openssl-base-only.cnf", 1), 0);
     const Outcome legacy = runProcess(kExe, cli());
     const Outcome v3 = runProcess(kExe, cli({"-v3"}));
     unsetenv("OPENSSL_CONF");
-    for (const Outcome& got : {legacy, v3}) {
-        EXPECT_EQ(got.status, 1);
-        EXPECT_EQ(got.out, "");
-        EXPECT_EQ(got.err,
-                  "Error: crypto self-test failed: the crypto library could not compute MD5\n");
+    for (const auto& [got, password] : {std::pair{legacy, kType0}, {v3, "rJ75GyNo\n"}}) {
+        EXPECT_EQ(got.status, 0);
+        EXPECT_EQ(got.out, password);
+        EXPECT_EQ(got.err, "");
     }
 }
 

@@ -2,21 +2,12 @@
 
 #include "core/self_test.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+
+#include "../support/generate_vectors.h"
 
 namespace corvane::core {
 namespace {
-
-struct Vector {
-    std::string account, passcode, pin;
-    std::int64_t version, type;
-    bool special;
-    std::int64_t algorithm, customLength;
-    std::string password;
-};
 
 // The password, failing the test when the derivation reports an error.
 template <class... Args>
@@ -26,20 +17,9 @@ std::string derive(Args... args) {
     return password.value_or(std::string());
 }
 
-std::vector<Vector> loadVectors() {
-    std::ifstream in(CORVANE_FIXTURES_DIR "/generate.json");
-    const auto doc = nlohmann::json::parse(in);
-    std::vector<Vector> out;
-    for (const auto& v : doc) {
-        out.push_back({v["account"], v["passcode"], v["pin"], v["version"], v["type"], v["special"],
-                       v["algorithm"], v["customLength"], v["password"]});
-    }
-    return out;
-}
-
 // Known answers from an independent implementation: every character counts.
 TEST(Generate, MatchesKnownAnswers) {
-    const auto vectors = loadVectors();
+    const auto vectors = test::loadGenerateVectors();
     ASSERT_FALSE(vectors.empty());
     for (const auto& v : vectors) {
         SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version

@@ -1,5 +1,6 @@
-// The desktop on a crypto library that cannot compute MD5 (only OpenSSL's base
-// provider loaded): every generation shows the error and no password.
+// The desktop on a crypto library without its algorithms (only OpenSSL's base
+// provider loaded): the store's AES-256-GCM fails its start-up check, so
+// every generation shows the error and no password.
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,8 +29,7 @@ TEST_F(MainWindowTest, BrokenCryptoLibraryShowsTheErrorAndNoPassword) {
         click("generateButton");
         auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
         ASSERT_NE(error, nullptr) << "algorithm " << algorithm;
-        EXPECT_EQ(error->text(),
-                  "Crypto self-test failed: the crypto library could not compute MD5");
+        EXPECT_EQ(error->text(), "Crypto self-test failed: the crypto library fails AES-256-GCM");
         error->close();
         EXPECT_EQ(entry("resultEntry")->text(), "");
         EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
