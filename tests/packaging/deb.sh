@@ -89,9 +89,9 @@ ${icons}/usr/share/icons/hicolor/scalable/apps/app.corvane.CorVane.svg
 lintian)
   debs=()
   for p in "${packages[@]}"; do debs+=("$(deb "$p")"); done
-  # Informational tags are listed but do not fail the check; overrides are
-  # listed too, so that none hides a real fault.
-  lintian --pedantic --display-info --show-overrides --fail-on error,warning,pedantic "${debs[@]}"
+  # Informational tags are listed but do not fail the check. The one
+  # override is in packaging/debian/corvane-desktop.lintian-overrides.
+  lintian --pedantic --display-info --fail-on error,warning,pedantic "${debs[@]}"
   ;;
 *)
   fail "unknown check $check"
