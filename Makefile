@@ -1,28 +1,39 @@
-# The README's commands. Each one installs what it needs first.
+# The README's commands. Each one installs the packages it needs first and
+# builds only what it uses: tests and benchmarks only for `make test` and
+# `make bench`.
 BUILD_DIR := build
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all deps build test check unit-test asan-test format-check tidy run bench package clean
+GROUPS := build
+TESTS := OFF
+BENCH := OFF
+test: GROUPS := test
+test: TESTS := ON
+test: BENCH := ON
+bench: GROUPS := bench
+bench: BENCH := ON
+package: GROUPS := package
+
+.PHONY: all deps configure build test asan-test format-check tidy run bench package clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(GROUPS)
 
-build: deps
-	cmake --preset default
+configure: deps
+	cmake --preset default -DCORVANE_BUILD_TESTS=$(TESTS) -DCORVANE_BUILD_BENCH=$(BENCH)
+
+build: configure
 	cmake --build --preset default
 
-# What CI runs: every step fails on a warning, a failing test, a sanitizer
+# What CI runs. Every step fails on a warning, a failing test, a sanitizer
 # report, a formatting difference or a static-analysis finding.
-test: deps
-	$(MAKE) check
-
-check: unit-test asan-test format-check tidy
-
-unit-test: build
+test: build
 	ctest --preset default
+	$(MAKE) --no-print-directory asan-test format-check tidy
 
+# clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test:
 	cmake --preset asan
 	cmake --build --preset asan
@@ -31,7 +42,7 @@ asan-test:
 format-check:
 	clang-format-16 --dry-run -Werror $(SOURCES)
 
-# Uses the sanitizer build's compile commands: clang 16 parses std::expected.
+# Reads the sanitizer build's compile commands: clang 16 parses std::expected.
 tidy:
 	cmake --preset asan
 	run-clang-tidy-16 -quiet -p build-asan '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'

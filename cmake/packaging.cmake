@@ -1,12 +1,16 @@
-# Installation, the Debian package, and the Windows executable's resources.
+# Installation, the two Debian packages, and the Windows executable's resources.
+# Components: `cli` (the executable, its man page) needs no Qt; `desktop`
+# (the module and what menus and software centres read) does.
 
 set(CORVANE_APP_ID app.corvane.CorVane)
 
-# Fixed directories, not GNUInstallDirs: the executable looks for its desktop
-# module in ../lib/corvane/ relative to itself.
-install(TARGETS corvane RUNTIME DESTINATION bin)
+# Fixed directories, not GNUInstallDirs: the executable finds its desktop
+# module through the same relative path (CORVANE_MODULE_DIR).
+install(TARGETS corvane RUNTIME DESTINATION bin COMPONENT cli)
 if(TARGET corvane_desktop)
-  install(TARGETS corvane_desktop LIBRARY DESTINATION lib/corvane)
+  # A private module is not executable and needs no ldconfig.
+  install(TARGETS corvane_desktop LIBRARY DESTINATION ${CORVANE_MODULE_DIR} COMPONENT desktop
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
 if(WIN32)
@@ -20,26 +24,74 @@ if(WIN32)
 endif()
 
 if(UNIX AND NOT APPLE)
-  install(FILES packaging/linux/${CORVANE_APP_ID}.desktop DESTINATION share/applications)
-  install(FILES packaging/linux/${CORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-  # The icon is drawn at 35 px only; the theme has no such size, and 36x36
-  # is the nearest one.
-  install(FILES resources/icons/corvane_icon.png
-    DESTINATION share/icons/hicolor/36x36/apps RENAME ${CORVANE_APP_ID}.png)
+  set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+  # The man page and the changelog, compressed as Debian expects (no name or
+  # time stamp in the gzip header, so the build is reproducible).
+  find_program(SCDOC scdoc REQUIRED)
+  set(docs ${CMAKE_BINARY_DIR}/packaging)
+  configure_file(packaging/linux/corvane.1.scd.in ${docs}/corvane.1.scd @ONLY)
+  add_custom_command(OUTPUT ${docs}/corvane.1.gz
+    COMMAND sh -c "\"$1\" <\"$2\" | gzip -9n >\"$3\"" sh ${SCDOC} ${docs}/corvane.1.scd ${docs}/corvane.1.gz
+    DEPENDS ${docs}/corvane.1.scd VERBATIM)
+  add_custom_command(OUTPUT ${docs}/changelog.gz
+    COMMAND sh -c "gzip -9nc <\"$1\" >\"$2\"" sh ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${docs}/changelog.gz
+    DEPENDS packaging/debian/changelog VERBATIM)
+  add_custom_target(corvane_docs ALL DEPENDS ${docs}/corvane.1.gz ${docs}/changelog.gz)
+
+  set(debian_docs packaging/debian/copyright ${docs}/changelog.gz)
+  install(FILES ${docs}/corvane.1.gz DESTINATION share/man/man1 COMPONENT cli)
+  install(FILES ${debian_docs} DESTINATION share/doc/corvane COMPONENT cli)
+  set(CPACK_COMPONENTS_ALL cli)
+
+  if(TARGET corvane_desktop)
+    install(FILES ${debian_docs} DESTINATION share/doc/corvane-desktop COMPONENT desktop)
+    install(FILES packaging/debian/corvane-desktop.lintian-overrides DESTINATION share/lintian/overrides
+      RENAME corvane-desktop COMPONENT desktop)
+    install(FILES packaging/linux/${CORVANE_APP_ID}.desktop DESTINATION share/applications
+      COMPONENT desktop)
+    install(FILES packaging/linux/${CORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo
+      COMPONENT desktop)
+    install(DIRECTORY resources/icons/hicolor DESTINATION share/icons COMPONENT desktop)
+    list(APPEND CPACK_COMPONENTS_ALL desktop)
+  endif()
 
   set(CPACK_GENERATOR DEB)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_PACKAGE_NAME corvane)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_CONTACT "CorVane developers")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deterministic password generator")
-  set(CPACK_PACKAGE_DESCRIPTION
-    "CorVane derives every password again from the account name, one master
-passcode and a four-digit PIN, so no password is ever stored. It runs as a
-tray application with an optional encrypted store of account options, and
-with -cli as a command-line tool that prints the password.")
+  set(CPACK_PACKAGE_CONTACT "CorVane developers <developers@corvane.app>")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://corvane.app/)
+  set(CPACK_DEBIAN_PACKAGE_SOURCE corvane)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_STRIP_FILES ON)
+
+  set(CPACK_DEBIAN_CLI_PACKAGE_NAME corvane)
+  set(CPACK_COMPONENT_CLI_DESCRIPTION "deterministic password generator
+CorVane derives every password again from the account name, one master
+passcode and a four-digit PIN, so no password is ever stored.
+.
+This package holds the program and its command-line mode, corvane -cli,
+which needs no graphical toolkit. Install corvane-desktop for the desktop
+application.")
+
+  # The desktop package requires this very build of the program; Qt comes
+  # from the module's own libraries, and the platform plugins to show a window.
+  set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME corvane-desktop)
+  set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION x11)
+  set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+  set(CPACK_COMPONENT_DESKTOP_DEPENDS cli)
+  set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS qt6-qpa-plugins)
+  set(CPACK_COMPONENT_DESKTOP_DESCRIPTION "deterministic password generator - desktop application
+CorVane derives every password again from the account name, one master
+passcode and a four-digit PIN, so no password is ever stored.
+.
+This package holds the desktop application: a main window and a tray menu,
+clipboard copy that wipes itself, and an optional encrypted store of each
+account's options, never its password.")
   include(CPack)
 endif()

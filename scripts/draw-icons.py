@@ -3,7 +3,9 @@
 
 Run from anywhere: python3 scripts/draw-icons.py
 Writes resources/icons/corvane_icon.png (35 x 35, padded to exactly 1118
-bytes with ancillary chunks) and resources/icons/CorVanelogo.png (186 x 146).
+bytes with ancillary chunks), resources/icons/CorVanelogo.png (186 x 146),
+and the desktop theme's icons under resources/icons/hicolor/: PNG files of
+16 to 256 pixels and the same picture as SVG.
 Only the standard library is used; the build never runs this script.
 """
 import math
@@ -13,6 +15,8 @@ import zlib
 
 ICON_BYTES = 1118
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "icons"
+APP_ID = "app.corvane.CorVane"
+THEME_SIZES = (16, 32, 48, 64, 128, 256)
 
 NAVY = (23, 63, 95)
 BLUE = (32, 99, 155)
@@ -45,6 +49,16 @@ def inside(polygon, x, y):
     return hit
 
 
+RING = (0.86, 0.89)
+TICK_HALF_WIDTH = 0.025
+TICK_END = 0.94  # every 45 degrees
+CARDINAL_TICK_END = 0.97  # every 90 degrees
+CENTRE = 0.12
+# The background shades from blue at this point to navy GRADIENT_RADIUS away.
+GRADIENT_CENTRE = (-0.35, -0.35)
+GRADIENT_RADIUS = 1.3
+
+
 def badge_colour(x, y, ticks, bands):
     """The colour at (x, y) in badge units (radius 1), or None outside it.
     The background shades from blue to navy in `bands` steps, or smoothly when
@@ -52,20 +66,20 @@ def badge_colour(x, y, ticks, bands):
     r = math.hypot(x, y)
     if r > 1:
         return None
-    if r < 0.12:
+    if r < CENTRE:
         return GOLD
     if inside(HEAD, x, y) or inside(SHAFT, x, y) or inside(TAIL, x, y):
         return WHITE
     if ticks:
         angle = math.atan2(y, x) % (math.pi / 4)
         cardinal = round(math.atan2(y, x) / (math.pi / 2)) * (math.pi / 2)
-        if 0.86 < r < 0.89:
+        if RING[0] < r < RING[1]:
             return TEAL
         near = min(angle, math.pi / 4 - angle) * r
         is_cardinal = abs(math.atan2(y, x) - cardinal) * r < 0.03
-        if 0.89 <= r < 0.97 and near < 0.025 and (is_cardinal or r < 0.94):
+        if RING[1] <= r < CARDINAL_TICK_END and near < TICK_HALF_WIDTH and (is_cardinal or r < TICK_END):
             return TEAL
-    k = min(1.0, math.hypot(x + 0.35, y + 0.35) / 1.3)
+    k = min(1.0, math.hypot(x - GRADIENT_CENTRE[0], y - GRADIENT_CENTRE[1]) / GRADIENT_RADIUS)
     if bands:
         k = round(k * (bands - 1)) / (bands - 1)
     return tuple(round(b + (n - b) * k) for b, n in zip(BLUE, NAVY))
@@ -146,12 +160,60 @@ def padded_to(image_rows, size):
     return result
 
 
+def svg():
+    """The badge as SVG in badge units, with the margin of the 35 px icon."""
+    def hexed(colour):
+        return "#%02x%02x%02x" % colour
+
+    def points(polygon):
+        return " ".join(f"{x:.4f},{y:.4f}" for x, y in polygon)
+
+    ticks = []
+    for i in range(8):
+        a = i * math.pi / 4
+        end = CARDINAL_TICK_END if i % 2 == 0 else TICK_END
+        ticks.append(f'<line x1="{RING[1] * math.cos(a):.4f}" y1="{RING[1] * math.sin(a):.4f}" '
+                     f'x2="{end * math.cos(a):.4f}" y2="{end * math.sin(a):.4f}"/>')
+    half = 17.5 / 17.0
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="{-half:.4f} {-half:.4f} {2 * half:.4f} {2 * half:.4f}">
+  <title>CorVane</title>
+  <defs>
+    <radialGradient id="sky" gradientUnits="userSpaceOnUse" cx="{GRADIENT_CENTRE[0]}" cy="{GRADIENT_CENTRE[1]}" r="{GRADIENT_RADIUS}">
+      <stop offset="0" stop-color="{hexed(BLUE)}"/>
+      <stop offset="1" stop-color="{hexed(NAVY)}"/>
+    </radialGradient>
+  </defs>
+  <circle r="1" fill="url(#sky)"/>
+  <circle r="{sum(RING) / 2:.4f}" fill="none" stroke="{hexed(TEAL)}" stroke-width="{RING[1] - RING[0]:.4f}"/>
+  <g stroke="{hexed(TEAL)}" stroke-width="{2 * TICK_HALF_WIDTH}">
+    {chr(10).join("    " + t for t in ticks).strip()}
+  </g>
+  <g fill="{hexed(WHITE)}" fill-rule="evenodd">
+    <polygon points="{points(SHAFT)}"/>
+    <polygon points="{points(HEAD)}"/>
+    <polygon points="{points(TAIL)}"/>
+  </g>
+  <circle r="{CENTRE}" fill="{hexed(GOLD)}"/>
+</svg>
+"""
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     icon = render(35, 35, 17.0, 3, ticks=True, bands=3)
     (OUT / "corvane_icon.png").write_bytes(padded_to(icon, ICON_BYTES))
     logo = render(186, 146, 70.0, 4, ticks=True, bands=0)
     (OUT / "CorVanelogo.png").write_bytes(png(logo))
+    # Same proportions as the 35 px icon; the compass ticks blur below 32 px.
+    theme = OUT / "hicolor"
+    for size in THEME_SIZES:
+        folder = theme / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        image = render(size, size, size * 17.0 / 35.0, 4, ticks=size >= 32, bands=0)
+        (folder / f"{APP_ID}.png").write_bytes(png(image))
+    (theme / "scalable" / "apps").mkdir(parents=True, exist_ok=True)
+    (theme / "scalable" / "apps" / f"{APP_ID}.svg").write_text(svg())
 
 
 if __name__ == "__main__":

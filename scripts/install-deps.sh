@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, test and benchmark CorVane.
+# Installs the Debian packages one task needs.
+# Usage: install-deps.sh GROUP...   (build, test, bench, package)
+# build is what `make run` needs; every other group adds to it.
 # Idempotent: refreshes the package lists only when something is missing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
+build=(
+  build-essential cmake ninja-build pkg-config scdoc
   libssl-dev libargon2-dev libutf8proc-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
+  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
   clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
 )
+bench=(
+  libbenchmark-dev
+)
+package=(
+  dpkg-dev file
+)
+
+[ $# -gt 0 ] || { echo "usage: $0 build|test|bench|package..." >&2; exit 2; }
+packages=("${build[@]}")
+for group in "$@"; do
+  case $group in
+  build | test | bench | package) declare -n list=$group; packages+=("${list[@]}"); unset -n list ;;
+  *) echo "$0: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,8 +37,9 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# env, not export: sudo resets the environment it passes on.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -51,7 +51,7 @@ std::string loadError() { return "error " + std::to_string(GetLastError()); }
 using Path = std::string;
 using Handle = void*;
 const Path kModuleFile = "corvane-desktop.so";
-const Path kLibDir = "../lib/corvane/";
+const Path kLibDir = "../" CORVANE_MODULE_DIR "/";
 
 Path executableDir() {
     std::string path(4096, '\0');
@@ -96,8 +96,8 @@ int fail(std::string_view problem) {
     return 1;
 }
 
-// Runs the desktop module found beside the executable or in ../lib/corvane/
-// relative to it, and returns its exit status.
+// Runs the desktop module found beside the executable or in its installed
+// folder relative to it, and returns its exit status.
 int runDesktop(int argc, char** argv) {
     const Path dir = executableDir();
     if (dir.empty()) return fail("desktop module not found");

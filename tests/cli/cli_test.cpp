@@ -289,9 +289,9 @@ TEST_F(DesktopMode, ModuleBesideExecutableGetsArgumentsAndGivesStatus) {
     }
 }
 
-TEST_F(DesktopMode, ModuleInLibFolderIsFound) {
-    fs::create_directories(dir_ / "lib" / "corvane");
-    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / "lib" / "corvane" / "corvane-desktop.so");
+TEST_F(DesktopMode, ModuleInInstalledFolderIsFound) {
+    fs::create_directories(dir_ / CORVANE_MODULE_DIR);
+    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / CORVANE_MODULE_DIR / "corvane-desktop.so");
     const Outcome got = run({});
     EXPECT_EQ(got.status, 7);
     EXPECT_EQ(got.out, "desktop corvane\n");

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
-# Checks one part of the tree that `cmake --install` put into <prefix>.
-# Usage: installed.sh <check> <prefix> <source dir> <desktop module built: 0|1>
+# Checks one part of an installed tree: what `cmake --install` put into
+# <prefix>, or the Debian packages unpacked (<prefix> is then <root>/usr).
+# Usage: installed.sh <check> <prefix> <module dir> <desktop module built: 0|1>
 set -euo pipefail
 
 check=$1
 prefix=$2
-src=$3
+module_dir=$3
 module_built=$4
 id=app.corvane.CorVane
 entry=$prefix/share/applications/$id.desktop
 fail() { echo "FAIL: $*" >&2; exit 1; }
+needs_module() {
+  [ "$module_built" = 1 ] && return
+  echo "this build has no desktop module"
+  exit 77
+}
 
 case $check in
 desktop-entry)
+  needs_module
   problems=$(desktop-file-validate --no-hints "$entry")
   [ -z "$problems" ] || fail "$problems"
   icon=$(sed -n 's/^Icon=//p' "$entry")
-  cmp "$prefix/share/icons/hicolor/36x36/apps/$icon.png" "$src/resources/icons/corvane_icon.png" ||
-    fail "Icon=$icon is not the installed app icon"
+  for size in 48x48 256x256; do
+    [ -f "$prefix/share/icons/hicolor/$size/apps/$icon.png" ] || fail "Icon=$icon has no $size image"
+  done
+  [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable image"
   program=$(sed -n 's/^Exec=//p' "$entry")
   [ -x "$prefix/bin/$program" ] || fail "Exec=$program is not an installed program"
   ;;
 metainfo)
+  needs_module
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
     "$prefix/share/metainfo/$id.metainfo.xml")
@@ -32,12 +42,13 @@ cli)
   password=$("$prefix/bin/corvane" -cli -account example.com -passcode 'correct horse' -pin 1234)
   [ "$password" = 99vLnc4T ] || fail "installed corvane printed '$password'"
   ;;
+man-page)
+  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/corvane.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$warnings"
+  ;;
 desktop-module)
-  if [ "$module_built" != 1 ]; then
-    echo "this build has no desktop module"
-    exit 77
-  fi
-  module=$prefix/lib/corvane/corvane-desktop.so
+  needs_module
+  module=$prefix/$module_dir/corvane-desktop.so
   [ -f "$module" ] || fail "$module not installed"
   if ldd "$module" | grep 'not found'; then fail "the installed module misses libraries"; fi
   # Desktop mode runs until the user quits, so a program still running after
