@@ -1,15 +1,22 @@
 #include "util/secure_bytes.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace corvane::util {
 
 void wipe(void* data, std::size_t size) {
-    if (data != nullptr && size > 0) OPENSSL_cleanse(data, size);
+    if (data == nullptr || size == 0) return;
+#ifdef _WIN32
+    SecureZeroMemory(data, size);
+#else
+    explicit_bzero(data, size);
+#endif
 }
 
 void wipe(std::string& s) {
