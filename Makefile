@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := $(if $(filter asan,$(PRESET)),build-asan,build)
 
-.PHONY: all deps configure build test run bench package clean
+.PHONY: all deps configure build test wine-test run bench package clean
 
 all: build
 
@@ -18,6 +18,12 @@ build: configure
 test: build
 	ctest --preset $(PRESET)
 
+# The layers that build for Windows here, cross-compiled and tested under Wine.
+wine-test: deps
+	cmake --preset windows-cross
+	cmake --build --preset windows-cross
+	ctest --preset windows-cross
+
 run: build
 	./$(BUILD_DIR)/corvane $(ARGS)
 
@@ -28,4 +34,4 @@ package: build
 	cmake --build --preset $(PRESET) --target package
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows

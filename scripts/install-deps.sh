@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()
