@@ -14,7 +14,7 @@ bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
 
-.PHONY: all deps configure build test asan-test format-check tidy run bench package clean
+.PHONY: all deps configure build test asan-test format-check tidy wine-test run bench package clean
 
 all: build
 
@@ -47,6 +47,12 @@ tidy:
 	cmake --preset asan
 	run-clang-tidy-16 -quiet -p build-asan '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
 
+# The layers that build for Windows here, cross-compiled and tested under Wine.
+wine-test: deps
+	cmake --preset windows-cross
+	cmake --build --preset windows-cross
+	ctest --preset windows-cross
+
 run: build
 	./$(BUILD_DIR)/corvane $(ARGS)
 
@@ -57,4 +63,4 @@ package: build
 	cmake --build --preset default --target package
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows

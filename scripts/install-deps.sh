@@ -7,13 +7,14 @@ set -euo pipefail
 
 build=(
   build-essential cmake ninja-build pkg-config scdoc
-  libssl-dev libargon2-dev libutf8proc-dev nlohmann-json3-dev
+  libssl-dev libutf8proc-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
 )
 test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libargon2-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
   clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 bench=(
   libbenchmark-dev

@@ -12,6 +12,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "util/win_text.h"
 #else
 #include <dlfcn.h>
 #include <unistd.h>
@@ -120,6 +122,16 @@ int runDesktop(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The narrow arguments are in the ANSI code page, which cannot hold every
+    // character; the UTF-16 command line can.
+    std::vector<std::string> utf8Args = corvane::util::commandLineArguments(GetCommandLineW());
+    std::vector<char*> utf8Argv;
+    for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
+    utf8Argv.push_back(nullptr);
+    argc = static_cast<int>(utf8Args.size());
+    argv = utf8Argv.data();
+#endif
 #ifdef SIGPIPE
     // A closed pipe makes writes fail quietly instead of ending the process.
     std::signal(SIGPIPE, SIG_IGN);

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
+
+#include "util/local_time.h"
 
 namespace corvane::store {
 namespace {
@@ -48,12 +49,9 @@ std::string formatDate(const year_month_day& ymd) {
 Timestamp Timestamp::now() {
     const auto clock = system_clock::now();
     const auto secs = floor<seconds>(clock);
-    const std::time_t t = system_clock::to_time_t(secs);
-    std::tm local{};
-    localtime_r(&t, &local);
     return Timestamp{secs,
                      static_cast<std::int32_t>(duration_cast<nanoseconds>(clock - secs).count()),
-                     static_cast<std::int32_t>(local.tm_gmtoff)};
+                     util::localUtcOffset(secs)};
 }
 
 util::Result<Timestamp> Timestamp::parse(std::string_view text) {

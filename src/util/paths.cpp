@@ -1,14 +1,34 @@
 #include "util/paths.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "util/win_text.h"
+#endif
 
 namespace corvane::util {
 
+#ifdef _WIN32
+std::string homeDir() {
+    PWSTR profile = nullptr;
+    const HRESULT found = SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile);
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(profile, &CoTaskMemFree);
+    if (SUCCEEDED(found) && profile != nullptr) return toUtf8(profile);
+    const wchar_t* fallback = _wgetenv(L"USERPROFILE");
+    return fallback != nullptr ? toUtf8(fallback) : std::string();
+}
+#else
 std::string homeDir() {
     const char* home = std::getenv("HOME");
     return home != nullptr ? std::string(home) : std::string();
 }
+#endif
 
 std::string joinPath(std::string_view dir, std::string_view name) {
     std::string joined;

@@ -5,7 +5,8 @@
 
 namespace corvane::util {
 
-// The user's home directory, or an empty text when it cannot be determined.
+// The user's home directory (on Windows the profile folder) as UTF-8, or an
+// empty text when it cannot be determined.
 std::string homeDir();
 
 // Joins two path texts and normalises the result: repeated separators and

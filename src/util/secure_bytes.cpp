@@ -4,14 +4,19 @@
 #include <cstring>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace corvane::util {
 
 void wipe(void* data, std::size_t size) {
     if (data == nullptr || size == 0) return;
-    std::memset(data, 0, size);
-    // The asm claims to read the memory, so the stores above cannot be dropped
-    // as dead; memset itself stays as fast as the library makes it.
-    __asm__ __volatile__("" : : "r"(data) : "memory");
+#ifdef _WIN32
+    SecureZeroMemory(data, size);
+#else
+    explicit_bzero(data, size);
+#endif
 }
 
 void wipe(std::string& s) {

@@ -1,31 +1,44 @@
 #include "util/utf8.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
 
 namespace corvane::util {
 
 Utf8Char decodeUtf8(std::string_view text) {
-    utf8proc_int32_t cp = 0;
-    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                    static_cast<utf8proc_ssize_t>(text.size()), &cp);
-    if (n <= 0) return {0xFFFD, 1, false};
-    return {static_cast<char32_t>(cp), static_cast<std::size_t>(n), true};
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const Utf8Char c = decodeUtf8(text);
-        text.remove_prefix(c.length);
-        utf8proc_uint8_t buf[4];
-        const auto n =
-            utf8proc_encode_char(utf8proc_tolower(static_cast<utf8proc_int32_t>(c.codePoint)), buf);
-        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+    constexpr Utf8Char kInvalid{0xFFFD, 1, false};
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {lead, 1, true};
+    // Unicode's table of well-formed sequences: the lead byte fixes the length
+    // and narrows the second byte's range, which rules out overlong forms,
+    // surrogates and values past U+10FFFF.
+    std::size_t length = 0;
+    char32_t cp = 0;
+    unsigned char secondLo = 0x80;
+    unsigned char secondHi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0FU;
+        if (lead == 0xE0) secondLo = 0xA0;
+        if (lead == 0xED) secondHi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07U;
+        if (lead == 0xF0) secondLo = 0x90;
+        if (lead == 0xF4) secondHi = 0x8F;
+    } else {
+        return kInvalid;
     }
-    return out;
+    if (text.size() < length) return kInvalid;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char c = byte(i);
+        if (c < (i == 1 ? secondLo : 0x80) || c > (i == 1 ? secondHi : 0xBF)) return kInvalid;
+        cp = (cp << 6) | (c & 0x3FU);
+    }
+    return {cp, length, true};
 }
 
 std::size_t codePointCount(std::string_view text) {

@@ -19,6 +19,7 @@ struct Utf8Char {
 Utf8Char decodeUtf8(std::string_view text);
 
 // Each character mapped to its simple (one to one) Unicode lower-case form.
+// It needs the Unicode tables of utf8proc, so builds without utf8proc lack it.
 std::string lowerCase(std::string_view text);
 
 // The number of characters.

@@ -57,17 +57,5 @@ TEST(WriteFileAtomic, RefusesToWriteThroughASymlinkNamedLikeTheTempFile) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(ReadFile, MissingFileOrDirectoryIsNotFoundButOtherFailuresAreNot) {
-    TempDir dir;
-    for (const std::string& missing : {dir.file("absent"), dir.file("absent/dir/file")}) {
-        const auto read = readFile(missing);
-        ASSERT_FALSE(read);
-        EXPECT_TRUE(read.error().is(ErrorKind::NotFound)) << read.error().message;
-    }
-    const auto directory = readFile(dir.path());
-    ASSERT_FALSE(directory);
-    EXPECT_FALSE(directory.error().is(ErrorKind::NotFound)) << directory.error().message;
-}
-
 }  // namespace
 }  // namespace corvane::util

@@ -1,0 +1,136 @@
+#include <windows.h>
+
+#include <sddl.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+#include "util/files.h"
+
+namespace corvane::util {
+namespace {
+
+using test::fsPath;
+using test::TempDir;
+using test::writeBytes;
+using namespace std::string_view_literals;
+
+std::wstring sidText(PSID sid) {
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text)) return L"?";
+    std::wstring out(text);
+    LocalFree(text);
+    return out;
+}
+
+// The SIDs the file's DACL grants access to, in order.
+std::vector<std::wstring> grantedSids(const std::string& path) {
+    DWORD size = 0;
+    const std::wstring wide = fsPath(path).wstring();
+    GetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<unsigned char> sd(size);
+    EXPECT_TRUE(GetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, sd.data(), size, &size));
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    ACL* acl = nullptr;
+    GetSecurityDescriptorDacl(sd.data(), &present, &acl, &defaulted);
+    std::vector<std::wstring> sids;
+    for (DWORD i = 0; present && acl != nullptr && i < acl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (GetAce(acl, i, &ace) &&
+            static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE)
+            sids.push_back(sidText(&static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart));
+    }
+    return sids;
+}
+
+std::wstring currentUserSid() {
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> user(size);
+    GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return sidText(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid);
+}
+
+TEST(WriteFileAtomic, ReplacesTheTargetWithTheNewBytesForTheUserAlone) {
+    TempDir dir;
+    // A non-ASCII folder: every path must reach the system as UTF-16.
+    const std::string folder = dir.file("Zoë 日本");
+    std::filesystem::create_directory(fsPath(folder));
+    const std::string path = folder + "/prefs.json";
+    writeBytes(path, "old contents, longer than the new ones");
+
+    ASSERT_TRUE(writeFileAtomic(path, "new\r\n\0bytes"sv));
+
+    EXPECT_EQ(readFile(path).value(), "new\r\n\0bytes"sv);
+    EXPECT_TRUE(
+        std::filesystem::exists(fsPath(dir.path()) / L"Zo\u00eb \u65e5\u672c" / L"prefs.json"));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+    // Windows shows the user alone. Wine keeps access as Unix modes and shows
+    // SYSTEM too, but Everyone too for any file that others may read.
+    const auto sids = grantedSids(path);
+    EXPECT_THAT(sids, testing::Contains(currentUserSid()));
+    EXPECT_THAT(sids, testing::Each(testing::AnyOf(currentUserSid(), L"S-1-5-18")));
+}
+
+TEST(WriteFileAtomic, StaleTempFileIsReplaced) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path + ".tmp", "stale bytes from an interrupted write");
+
+    ASSERT_TRUE(writeFileAtomic(path, "fresh"));
+
+    EXPECT_EQ(readFile(path).value(), "fresh");
+    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+}
+
+TEST(WriteFileAtomic, FailedWriteKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old store");
+    // A folder that is not empty cannot be removed to make way for the temporary file.
+    std::filesystem::create_directory(fsPath(path + ".tmp"));
+    writeBytes(path + ".tmp/inside", "x");
+
+    EXPECT_FALSE(writeFileAtomic(path, "new store"));
+
+    EXPECT_EQ(readFile(path).value(), "old store");
+}
+
+// Wine can neither make a reparse point nor mark a Unix link to a file as one,
+// but it shows a Unix link to a folder as one: the build makes that link in
+// the folder named by CORVANE_HOST_LINKS. On Windows the test makes its own.
+TEST(WriteFileAtomic, ReparsePointAtTheTempPathIsRefusedAndNotFollowed) {
+    TempDir own;
+    std::string dir = own.path();
+    if (const char* host = std::getenv("CORVANE_HOST_LINKS")) {
+        dir = host;
+    } else {
+        std::filesystem::create_directory(fsPath(dir + "/elsewhere"));
+        writeBytes(dir + "/corvane.enc", "old store");
+        CreateSymbolicLinkW(
+            fsPath(dir + "/corvane.enc.tmp").wstring().c_str(),
+            fsPath(dir + "/elsewhere").wstring().c_str(),
+            SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    }
+    const std::string path = dir + "/corvane.enc";
+    const DWORD attributes = GetFileAttributesW(fsPath(path + ".tmp").wstring().c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no link could be made (it needs developer mode or a privilege)";
+
+    const auto written = writeFileAtomic(path, "new store");
+
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error().message, testing::HasSubstr("link"));
+    EXPECT_EQ(readFile(path).value(), "old store");
+    EXPECT_TRUE(std::filesystem::is_empty(fsPath(dir + "/elsewhere")));
+}
+
+}  // namespace
+}  // namespace corvane::util
