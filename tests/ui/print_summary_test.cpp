@@ -98,7 +98,7 @@ TEST_F(SummaryWindow, SavesTheReportAsAnOwnerOnlyTextFile) {
 
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().toStdString(), summaryText(state_.DB->GetAll()));
+    EXPECT_EQ(saved.readAll().toStdString(), summaryText(state_.DB->GetAll().value()));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600);
