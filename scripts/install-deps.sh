@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one task needs.
-# Usage: install-deps.sh GROUP...   (build, test, bench, package)
+# Usage: install-deps.sh GROUP...   (build, test, bench, package, screenshots)
 # build is what `make run` needs; every other group adds to it.
 # Idempotent: refreshes the package lists only when something is missing.
 set -euo pipefail
@@ -22,12 +22,16 @@ bench=(
 package=(
   dpkg-dev file
 )
+# The README's screenshots (scripts/screenshots.sh): a virtual X server.
+screenshots=(
+  xvfb
+)
 
-[ $# -gt 0 ] || { echo "usage: $0 build|test|bench|package..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 build|test|bench|package|screenshots..." >&2; exit 2; }
 packages=("${build[@]}")
 for group in "$@"; do
   case $group in
-  build | test | bench | package) declare -n list=$group; packages+=("${list[@]}"); unset -n list ;;
+  build | test | bench | package | screenshots) declare -n list=$group; packages+=("${list[@]}"); unset -n list ;;
   *) echo "$0: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
+#include "ui/screen_fit.h"
 #include "ui/separator.h"
 
 namespace corvane::ui {
@@ -35,8 +37,10 @@ void ShowAbout(QWidget* /*asking*/) {
     logo->setPixmap(QPixmap(":/CorVanelogo.png"));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMinimumSize(186, 146);
+    logo->setAccessibleName(QStringLiteral("CorVane logo"));
 
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
 
     auto* layout = new QVBoxLayout(about);
@@ -54,9 +58,12 @@ void ShowAbout(QWidget* /*asking*/) {
     layout->addWidget(makeLabel("https://corvane.app"));
     layout->addWidget(ok);
 
-    about->setFixedSize(360, 400);
+    enterPressesFocusedButton(about);
+    escapeCloses(about);
+    about->setFixedSize(sizeOnScreen(about, QSize(360, 400)));
     centreOnScreen(*about);
     about->show();
+    ok->setFocus();
 }
 
 }  // namespace corvane::ui

@@ -17,7 +17,9 @@
 #include <utility>
 
 #include "ui/app_state.h"
+#include "ui/keyboard.h"
 #include "ui/print_summary.h"
+#include "ui/screen_fit.h"
 #include "util/utf8.h"
 
 namespace corvane::ui {
@@ -26,16 +28,8 @@ namespace {
 using namespace std::chrono_literals;
 using store::AccountDetails;
 
-struct Column {
-    const char* title;
-    int width;
-};
-constexpr std::array<Column, 6> kColumns{{{"Account", 200},
-                                          {"Length", 60},
-                                          {"Special Chars", 100},
-                                          {"Version", 70},
-                                          {"Algorithm", 120},
-                                          {"Created", 100}}};
+constexpr std::array<const char*, 6> kColumns{"Account", "Length",    "Special Chars",
+                                              "Version", "Algorithm", "Created"};
 
 constexpr auto kDoubleSelection = 500ms;
 
@@ -70,7 +64,7 @@ public:
             section >= columnCount()) {
             return QAbstractTableModel::headerData(section, orientation, role);
         }
-        return QString::fromUtf8(kColumns[static_cast<std::size_t>(section)].title);
+        return QString::fromUtf8(kColumns[static_cast<std::size_t>(section)]);
     }
 
 private:
@@ -80,6 +74,7 @@ private:
 QTableView* makeTable(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setObjectName("accountTable");
+    table->setAccessibleName(QStringLiteral("Accounts"));
     table->setModel(model);
     // A pick is two clicks on one row, so no row is ever left highlighted.
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -91,9 +86,10 @@ QTableView* makeTable(QAbstractItemModel* model) {
     bold.setBold(true);
     header->setFont(bold);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) {
-        table->setColumnWidth(c, kColumns[static_cast<std::size_t>(c)].width);
-    }
+    // The names take all the room the short columns leave, so that they are
+    // cut only when the window is too narrow for them.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     return table;
 }
 
@@ -107,11 +103,12 @@ public:
         setObjectName("accountListWindow");
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Account List");
-        resize(720, 520);
+        resize(sizeOnScreen(this, QSize(720, 520)));
 
         auto* search = new QLineEdit;
         search->setObjectName("searchEntry");
         search->setPlaceholderText(QString::fromUtf8("Search accounts\u2026"));
+        search->setAccessibleName(QStringLiteral("Search accounts"));
 
         model_ = new AccountTableModel(this);
         table_ = makeTable(model_);
@@ -145,6 +142,8 @@ public:
         });
         connect(print, &QPushButton::clicked, this, [this] { showPrintSummary(state_, this); });
         connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+        enterPressesFocusedButton(this);
+        escapeCloses(this);
         // Qt reports the second click of a fast pair as a double-click only.
         connect(table_, &QTableView::clicked, this, &AccountListWindow::rowSelected);
         connect(table_, &QTableView::doubleClicked, this, &AccountListWindow::rowSelected);

@@ -8,7 +8,7 @@
 namespace corvane::ui {
 
 void promptCachePreference(AppState& state, QWidget* parent, std::string_view passcode,
-                           std::string_view pin) {
+                           std::string_view pin, QDialog* after) {
     const CheckDialog question{
         .objectName = "cacheQuestion",
         .title = "Password caching",
@@ -19,20 +19,22 @@ void promptCachePreference(AppState& state, QWidget* parent, std::string_view pa
         .confirmText = "Yes",
         .dismissText = "No",
     };
-    showCheckDialog(parent, question,
-                    [&state, passcode = util::SecureBytes(passcode), pin = util::SecureBytes(pin)](
-                        bool yes, bool remember) mutable {
-                        state.CacheEnabled = yes;
-                        if (remember) {
-                            state.Prefs.CachePassword = yes;
-                            // Unsaved, the answer still holds for this run.
-                            (void)state.Prefs.Save();
-                        }
-                        if (yes) {
-                            state.CachedPasscode = std::move(passcode);
-                            state.CachedPIN = std::move(pin);
-                        }
-                    });
+    showCheckDialog(
+        parent, question,
+        [&state, passcode = util::SecureBytes(passcode), pin = util::SecureBytes(pin)](
+            bool yes, bool remember) mutable {
+            state.CacheEnabled = yes;
+            if (remember) {
+                state.Prefs.CachePassword = yes;
+                // Unsaved, the answer still holds for this run.
+                (void)state.Prefs.Save();
+            }
+            if (yes) {
+                state.CachedPasscode = std::move(passcode);
+                state.CachedPIN = std::move(pin);
+            }
+        },
+        after);
 }
 
 }  // namespace corvane::ui

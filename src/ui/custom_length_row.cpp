@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QValidator>
 
 #include <algorithm>
 #include <charconv>
@@ -31,6 +32,29 @@ std::optional<std::int64_t> parseDecimal(const QString& text) {
     return value;
 }
 
+// Refuses, as they are typed, texts that can never become a length from 4 to
+// 128; a length on its way ("1" before "12") is let through. On leaving the
+// entry, an unfinished text gives way to the length in use.
+class LengthValidator final : public QValidator {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LengthValidator)
+
+public:
+    LengthValidator(const std::int64_t& inUse, QObject* parent)
+        : QValidator(parent), inUse_(inUse) {}
+
+    State validate(QString& input, int& /*pos*/) const override {
+        if (input.isEmpty() || input == QLatin1String("+")) return Intermediate;
+        const auto length = parseDecimal(input);
+        if (!length || *length < 0 || *length > kMaxCustomLength) return Invalid;
+        return *length < kMinCustomLength ? Intermediate : Acceptable;
+    }
+    void fixup(QString& input) const override { input = QString::number(inUse_); }
+
+private:
+    const std::int64_t& inUse_;
+};
+
 }  // namespace
 
 CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
@@ -38,13 +62,21 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     setObjectName("customLengthRow");
     slider_->setObjectName("lengthSlider");
     slider_->setRange(kMinCustomLength, kMaxCustomLength);
+    slider_->setAccessibleName(QStringLiteral("Length"));
     entry_->setObjectName("lengthEntry");
+    entry_->setAccessibleName(QStringLiteral("Length"));
+    entry_->setToolTip(QStringLiteral("A length from %1 to %2 characters")
+                           .arg(kMinCustomLength)
+                           .arg(kMaxCustomLength));
     entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance("00000") + kEntryPadding);
     setValue(preferred < 1 ? kUnsetLength : preferred);
+    entry_->setValidator(new LengthValidator(value_, entry_));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("Length:"));
+    auto* label = new QLabel(QStringLiteral("Length:"));
+    label->setBuddy(entry_);
+    layout->addWidget(label);
     layout->addWidget(slider_, 1);
     layout->addWidget(entry_);
 
@@ -73,3 +105,5 @@ void CustomLengthRow::setValue(std::int64_t length) {
 }
 
 }  // namespace corvane::ui
+
+#include "custom_length_row.moc"

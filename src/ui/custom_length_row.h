@@ -11,7 +11,7 @@ namespace corvane::ui {
 
 // "Length:", a slider from 4 to 128 and an entry, kept in step around one
 // custom password length. The value may lie outside the slider's range when it
-// comes from a stored preference; typed text outside 4 to 128 is ignored.
+// comes from a stored preference; the entry refuses typed text outside 4 to 128.
 class CustomLengthRow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CustomLengthRow)

@@ -12,29 +12,54 @@
 namespace corvane::ui {
 namespace {
 
-void openMessage(QMessageBox::Icon icon, QWidget* parent, const char* objectName,
-                 const QString& title, const QString& text) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+void openWithFocus(QDialog* dialog, QPushButton* defaultButton) {
+    defaultButton->setDefault(true);
+    defaultButton->setFocus();
+    dialog->open();
+    // Without this the blocked window may keep the keyboard.
+    dialog->activateWindow();
+}
+
+void openInTurn(QDialog* dialog, QPushButton* defaultButton, QDialog* after) {
+    if (after == nullptr || !after->isVisible()) {
+        openWithFocus(dialog, defaultButton);
+        return;
+    }
+    QObject::connect(after, &QDialog::finished, dialog,
+                     [dialog, defaultButton] { openWithFocus(dialog, defaultButton); });
+}
+
+QDialog* openMessage(QMessageBox::Icon icon, QWidget* parent, const QString& objectName,
+                     const QString& title, const QString& text) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
     box->setObjectName(objectName);
     // Messages can carry paths and names; show them as they are, never as markup.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    QPushButton* ok = box->addButton(QMessageBox::Ok);
+    ok->setObjectName(QStringLiteral("okButton"));
+    // Some desktop themes put an icon on standard buttons; the box has its own.
+    ok->setIcon(QIcon());
+    openWithFocus(box, ok);
+    return box;
 }
 
 }  // namespace
 
-void showError(QWidget* parent, std::string_view message) {
+QDialog* showError(QWidget* parent, std::string_view message) {
     QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
-    openMessage(QMessageBox::Critical, parent, "errorDialog", "Error", text);
+    return openMessage(QMessageBox::Critical, parent, QStringLiteral("errorDialog"),
+                       QStringLiteral("Error"), text);
 }
 
-void showInformation(QWidget* parent, const QString& title, const QString& text) {
-    openMessage(QMessageBox::Information, parent, "informationDialog", title, text);
+QDialog* showInformation(QWidget* parent, const QString& title, const QString& text) {
+    return openMessage(QMessageBox::Information, parent, QStringLiteral("informationDialog"), title,
+                       text);
 }
 
-void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed) {
+QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed,
+                         QDialog* after) {
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(content.objectName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -43,13 +68,16 @@ void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHan
     auto* layout = new QVBoxLayout(dialog);
     for (const QString& line : content.lines) layout->addWidget(new QLabel(line));
     auto* check = new QCheckBox(content.checkText);
+    check->setObjectName(QStringLiteral("dialogCheck"));
     layout->addWidget(check);
 
     auto* buttons = new QDialogButtonBox;
     if (!content.confirmText.isEmpty()) {
-        buttons->addButton(content.confirmText, QDialogButtonBox::AcceptRole);
+        buttons->addButton(content.confirmText, QDialogButtonBox::AcceptRole)
+            ->setObjectName(QStringLiteral("confirmButton"));
     }
-    buttons->addButton(content.dismissText, QDialogButtonBox::RejectRole);
+    QPushButton* dismiss = buttons->addButton(content.dismissText, QDialogButtonBox::RejectRole);
+    dismiss->setObjectName(QStringLiteral("dismissButton"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -58,7 +86,8 @@ void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHan
                      [check, onClosed = std::move(onClosed)](int result) mutable {
                          onClosed(result == QDialog::Accepted, check->isChecked());
                      });
-    dialog->open();
+    openInTurn(dialog, dismiss, after);
+    return dialog;
 }
 
 void centreOnScreen(QWidget& window) {

@@ -6,22 +6,27 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace corvane::ui {
 
 // Every dialog here is shown over `parent` without blocking the caller and
-// deletes itself when it closes.
+// deletes itself when it closes. It opens with the keyboard focus on its
+// default button, so Enter and Escape answer it at once. Given a dialog that
+// is still open in `after`, it waits and opens when that one closes, so two
+// dialogs never stack. Each returns the dialog it shows.
 
 // The standard error dialog ("errorDialog"): title "Error", the message with
 // its first letter raised to upper case, and an "OK" button.
-void showError(QWidget* parent, std::string_view message);
+QDialog* showError(QWidget* parent, std::string_view message);
 
 // An information dialog ("informationDialog") with an "OK" button.
-void showInformation(QWidget* parent, const QString& title, const QString& text);
+QDialog* showInformation(QWidget* parent, const QString& title, const QString& text);
 
 // Lines of text above one unticked check box. Without `confirmText` the
-// dialog has only its dismiss button.
+// dialog has only its dismiss button; the dismiss button is the default, the
+// answer that changes nothing.
 struct CheckDialog {
     QString objectName;
     QString title;
@@ -34,7 +39,8 @@ struct CheckDialog {
 // `onClosed` runs once when the dialog closes, whichever way, with whether it
 // was confirmed and whether the box was ticked.
 using CheckDialogHandler = std::move_only_function<void(bool confirmed, bool ticked)>;
-void showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed);
+QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed,
+                         QDialog* after = nullptr);
 
 // Places a top-level window in the middle of its screen's free area.
 void centreOnScreen(QWidget& window);

@@ -97,10 +97,11 @@ void MainWindow::generatePassword() {
         showError(this, state_.CryptoCheck.error().message);
         return;
     }
-    if (!checked->empty())
-        showInformation(this, QStringLiteral("Password problem"), QString::fromStdString(*checked));
+    QDialog* warning = checked->empty() ? nullptr
+                                        : showInformation(this, QStringLiteral("Password problem"),
+                                                          QString::fromStdString(*checked));
     if (!state_.Prefs.CachePassword)
-        promptCachePreference(state_, this, passcode.view(), pin.view());
+        promptCachePreference(state_, this, passcode.view(), pin.view(), warning);
 
     bool storeOpened = false;
     auto password = [&] {

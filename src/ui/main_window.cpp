@@ -24,7 +24,10 @@
 #include "ui/app_state.h"
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
+#include "ui/fingerprint_badge.h"
+#include "ui/keyboard.h"
 #include "ui/option_selects.h"
+#include "ui/screen_fit.h"
 #include "ui/secret_entry.h"
 #include "ui/separator.h"
 #include "ui/store_settings.h"
@@ -58,12 +61,14 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
                                           wipeKey_.size() / 4);
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle("CorVane Password Manager");
-    resize(540, 480);
     buildControls();
     layOut();
     connectControls();
     setVersion(1);
+    enterPressesFocusedButton(this);
+    resize(sizeOnScreen(this, QSize(540, sizeHint().height())));
 }
 
 void MainWindow::buildControls() {
@@ -72,6 +77,7 @@ void MainWindow::buildControls() {
     accountEntry_ = new QLineEdit;
     accountEntry_->setObjectName("accountEntry");
     accountEntry_->setPlaceholderText("e.g. gmail.com");
+    accountEntry_->setAccessibleName(QStringLiteral("Account"));
     versionLabel_ = new QLabel;
     versionLabel_->setObjectName("versionLabel");
     QFont bold = versionLabel_->font();
@@ -79,16 +85,21 @@ void MainWindow::buildControls() {
     versionLabel_->setFont(bold);
     versionButton_ = makeButton("versionButton", "+");
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
+    versionButton_->setToolTip(QStringLiteral("Next password version"));
+    versionButton_->setAccessibleName(QStringLiteral("Next password version"));
 
-    passcodeEntry_ = makeSecretEntry("Master passcode");
+    passcodeEntry_ = makeSecretEntry(QStringLiteral("Passcode"), QStringLiteral("Master passcode"));
     passcodeEntry_->setObjectName("passcodeEntry");
-    pinEntry_ = makeSecretEntry("4-digit PIN");
+    fingerprint_ = new FingerprintBadge;
+    pinEntry_ = makeSecretEntry(QStringLiteral("PIN"), QStringLiteral("4-digit PIN"));
     pinEntry_->setObjectName("pinEntry");
 
     algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
     algorithmSelect_->setObjectName("algorithmSelect");
+    algorithmSelect_->setAccessibleName(QStringLiteral("Algorithm"));
     passwordTypeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
     passwordTypeSelect_->setObjectName("passwordTypeSelect");
+    passwordTypeSelect_->setAccessibleName(QStringLiteral("Password Type"));
     customLengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
     customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
     specialCheck_ = new QCheckBox("Include special characters (@%+...)");
@@ -102,6 +113,7 @@ void MainWindow::buildControls() {
     generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
+    resultEntry_->setAccessibleName(QStringLiteral("Your generated password"));
     resultEntry_->setEnabled(false);
     storeNotice_ = new QLabel(
         QStringLiteral("The account store did not open with this passcode and PIN. Check them "
@@ -124,9 +136,13 @@ void MainWindow::layOut() {
     accountRow->addWidget(versionLabel_);
     accountRow->addWidget(versionButton_);
 
+    auto* passcodeRow = new QHBoxLayout;
+    passcodeRow->addWidget(passcodeEntry_, 1);
+    passcodeRow->addWidget(fingerprint_);
+
     auto* form = new QFormLayout;
     form->addRow("Account", accountRow);
-    form->addRow("Passcode", passcodeEntry_);
+    form->addRow(QStringLiteral("Passcode"), passcodeRow);
     form->addRow("PIN", pinEntry_);
     form->addRow("Algorithm", algorithmSelect_);
     form->addRow("Password Type", passwordTypeSelect_);
@@ -156,8 +172,11 @@ void MainWindow::connectControls() {
         setVersion(currentVersion_ + 1);
         if (shown) generatePassword();
     });
-    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this,
-            [this](int type) { customLengthRow_->setVisible(type == kCustomType); });
+    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, [this](int type) {
+        customLengthRow_->setVisible(type == kCustomType);
+        // No empty band where the row was.
+        resize(width(), sizeHint().height());
+    });
 
     // Every input the password depends on; the version is cleared in setVersion.
     connect(accountEntry_, &QLineEdit::textChanged, this, &MainWindow::clearResult);
@@ -172,6 +191,10 @@ void MainWindow::connectControls() {
 
     connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
     connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
+    for (QLineEdit* secret : {passcodeEntry_, pinEntry_}) {
+        connect(secret, &QLineEdit::textChanged, this, &MainWindow::updateFingerprint);
+        connect(secret, &QLineEdit::returnPressed, this, &MainWindow::generatePassword);
+    }
     unlockTimer_.setSingleShot(true);
     connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
 
@@ -257,6 +280,10 @@ void MainWindow::scheduleUnlock() {
     unlockPasscode_ = secretText(*passcodeEntry_);
     unlockPIN_ = std::move(pin);
     unlockTimer_.start();  // restarting it: a burst of typing makes one attempt
+}
+
+void MainWindow::updateFingerprint() {
+    fingerprint_->setSecrets(secretText(*passcodeEntry_).view(), secretText(*pinEntry_).view());
 }
 
 void MainWindow::tryUnlock() {

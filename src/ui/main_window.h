@@ -23,6 +23,7 @@ namespace corvane::ui {
 
 struct AppState;
 class CustomLengthRow;
+class FingerprintBadge;
 
 // The program's one permanent window: account, passcode, PIN and options in,
 // the generated password out. Built once, then only shown and hidden.
@@ -62,6 +63,7 @@ private:
     // store unlock attempt once typing has paused for 400 ms.
     void scheduleUnlock();
     void tryUnlock();
+    void updateFingerprint();
     void openAccountList();
     void openSettings();
 
@@ -91,6 +93,7 @@ private:
     QLabel* versionLabel_ = nullptr;
     QPushButton* versionButton_ = nullptr;
     QLineEdit* passcodeEntry_ = nullptr;
+    FingerprintBadge* fingerprint_ = nullptr;
     QLineEdit* pinEntry_ = nullptr;
     QComboBox* algorithmSelect_ = nullptr;
     QComboBox* passwordTypeSelect_ = nullptr;

@@ -1,14 +1,26 @@
 #include "ui/print_summary.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <array>
-#include <string_view>
+#include <memory>
+#include <utility>
 
 #include "ui/app_state.h"
+#include "ui/dialogs.h"
+#include "ui/keyboard.h"
+#include "ui/screen_fit.h"
+#include "util/files.h"
 #include "util/utf8.h"
 
 namespace corvane::ui {
@@ -31,6 +43,85 @@ std::string line(const std::array<std::string, 5>& fields) {
     return out;
 }
 
+QPushButton* makeButton(const QString& name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+class SummaryWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SummaryWindow)
+
+public:
+    explicit SummaryWindow(std::string text) : text_(std::move(text)) {
+        // No parent: the summary outlives the list window that asked for it.
+        setObjectName(QStringLiteral("summaryWindow"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Account Summary (Printable)"));
+        resize(sizeOnScreen(this, QSize(680, 500)));
+
+        report_ = new QPlainTextEdit;
+        report_->setObjectName(QStringLiteral("summaryText"));
+        report_->setAccessibleName(QStringLiteral("Account summary"));
+        report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        report_->setPlainText(QString::fromStdString(text_));
+        // Read-only rather than disabled, so the text can still be scrolled and copied.
+        report_->setReadOnly(true);
+
+        auto* print = makeButton(QStringLiteral("printButton"), QStringLiteral("Print\u2026"));
+        auto* save =
+            makeButton(QStringLiteral("saveTextButton"), QStringLiteral("Save as Text\u2026"));
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(print);
+        buttons->addWidget(save);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(report_);
+        layout->addLayout(buttons);
+
+        connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
+        connect(save, &QPushButton::clicked, this, &SummaryWindow::saveAsText);
+        enterPressesFocusedButton(this);
+        escapeCloses(this);
+    }
+
+private:
+    void print() {
+        // One printer per window keeps the user's choices between prints.
+        if (!printer_) printer_ = std::make_unique<QPrinter>();
+        auto* dialog = new QPrintDialog(printer_.get(), this);
+        dialog->setObjectName(QStringLiteral("printDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(
+            dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this,
+            [this](QPrinter* printer) { printSummary(QString::fromStdString(text_), *printer); });
+        dialog->open();
+    }
+
+    void saveAsText() {
+        auto* chooser = new QFileDialog(this, QStringLiteral("Save Summary as Text"));
+        chooser->setObjectName(QStringLiteral("saveTextDialog"));
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        chooser->setAcceptMode(QFileDialog::AcceptSave);
+        chooser->setNameFilter(QStringLiteral("Text files (*.txt)"));
+        chooser->setDefaultSuffix(QStringLiteral("txt"));
+        chooser->selectFile(QStringLiteral("corvane-summary.txt"));
+        connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
+            const util::Status saved =
+                util::writeFileAtomic(QFile::encodeName(path).toStdString(), text_);
+            if (!saved) showError(this, saved.error().message);
+        });
+        chooser->open();
+    }
+
+    std::string text_;
+    QPlainTextEdit* report_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+};
+
 }  // namespace
 
 std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
@@ -47,28 +138,19 @@ std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
     return text;
 }
 
+void printSummary(const QString& report, QPagedPaintDevice& printer) {
+    QTextDocument document;
+    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    document.setPlainText(report);
+    document.print(&printer);
+}
+
 void showPrintSummary(AppState& state, QWidget* /*parent*/) {
     const auto records = state.DB ? state.DB->GetAll() : std::vector<store::AccountDetails>{};
     if (!state.DB || !records) return;
-
-    // No parent: the summary outlives the list window that asked for it.
-    auto* window = new QWidget;
-    window->setObjectName("summaryWindow");
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle("Account Summary (Printable)");
-    window->resize(680, 500);
-
-    auto* report = new QPlainTextEdit;
-    report->setObjectName("summaryText");
-    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report->setPlainText(QString::fromStdString(summaryText(*records)));
-    // Read-only rather than disabled, so the text can still be scrolled and copied.
-    report->setReadOnly(true);
-
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(report);
-    window->show();
+    (new SummaryWindow(summaryText(*records)))->show();
 }
 
 }  // namespace corvane::ui
+
+#include "print_summary.moc"

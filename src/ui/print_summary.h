@@ -5,6 +5,8 @@
 
 #include "store/db.h"
 
+class QPagedPaintDevice;
+class QString;
 class QWidget;
 
 namespace corvane::ui {
@@ -14,7 +16,11 @@ struct AppState;
 // The fixed-width report of every stored record.
 std::string summaryText(const std::vector<store::AccountDetails>& accounts);
 
-// Opens a read-only window with the report; does nothing without an open store.
+// Lays the report out on pages in a monospaced font, so its columns stay aligned.
+void printSummary(const QString& report, QPagedPaintDevice& printer);
+
+// Opens a read-only window with the report and its Print and Save buttons;
+// does nothing without an open store.
 void showPrintSummary(AppState& state, QWidget* parent);
 
 }  // namespace corvane::ui

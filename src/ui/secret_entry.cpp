@@ -33,14 +33,21 @@ QIcon eyeIcon(bool struck) {
 
 }  // namespace
 
-QLineEdit* makeSecretEntry(const QString& placeholder) {
+QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
     auto* entry = new QLineEdit;
+    entry->setAccessibleName(label);
     entry->setPlaceholderText(placeholder);
     entry->setEchoMode(QLineEdit::Password);
 
     auto* reveal = entry->addAction(eyeIcon(true), QLineEdit::TrailingPosition);
     reveal->setCheckable(true);
-    reveal->setToolTip("Show or hide");
+    reveal->setToolTip(QStringLiteral("Show or hide"));
+    for (QObject* button : reveal->associatedObjects()) {
+        if (auto* widget = qobject_cast<QWidget*>(button); widget != entry) {
+            widget->setObjectName(QStringLiteral("revealToggle"));
+            widget->setAccessibleName(QStringLiteral("Show or hide ") + label);
+        }
+    }
     QObject::connect(reveal, &QAction::toggled, entry, [entry, reveal](bool shown) {
         entry->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         reveal->setIcon(eyeIcon(!shown));

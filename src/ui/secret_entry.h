@@ -8,8 +8,9 @@ class QLineEdit;
 
 namespace corvane::ui {
 
-// A masked single-line entry with a trailing toggle that reveals its text.
-QLineEdit* makeSecretEntry(const QString& placeholder);
+// A masked single-line entry with a trailing toggle that reveals its text;
+// `label` names both for screen readers.
+QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder);
 
 // The entry's text as UTF-8, in a buffer that wipes itself; the temporary
 // conversion is wiped too.

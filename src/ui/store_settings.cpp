@@ -18,7 +18,9 @@
 #include "ui/app_state.h"
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 #include "ui/option_selects.h"
+#include "ui/screen_fit.h"
 #include "ui/separator.h"
 
 namespace corvane::ui {
@@ -37,8 +39,6 @@ public:
         setObjectName("settingsWindow");
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Settings");
-        resize(520, 460);
-        centreOnScreen(*this);
 
         storeCheck_ = new QCheckBox("Enable encrypted account store");
         storeCheck_->setObjectName("storeCheck");
@@ -46,18 +46,21 @@ public:
 
         locationEntry_ = new QLineEdit(QString::fromStdString(prefs.StoreLocation));
         locationEntry_->setObjectName("locationEntry");
+        locationEntry_->setAccessibleName(QStringLiteral("Store Location"));
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
         browseButton_ = new QPushButton(QString::fromUtf8("Browse\u2026"));
         browseButton_->setObjectName("browseButton");
 
-        auto* storeNote = new QLabel(
-            "The store unlocks automatically using your passcode and PIN\n"
-            "when you generate a password.");
+        // One flowing sentence: a fixed line break plus wrapping left a lone word.
+        auto* storeNote =
+            new QLabel(QStringLiteral("The store unlocks automatically using your passcode and PIN "
+                                      "when you generate a password."));
         storeNote->setObjectName("storeNote");
         storeNote->setWordWrap(true);
 
         typeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
         typeSelect_->setObjectName("typeSelect");
+        typeSelect_->setAccessibleName(QStringLiteral("Default Password Type"));
         lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
         specialCheck_ = new QCheckBox("Include special characters by default");
@@ -66,10 +69,12 @@ public:
 
         algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
         algorithmSelect_->setObjectName("algorithmSelect");
+        algorithmSelect_->setAccessibleName(QStringLiteral("Default Algorithm"));
 
         delay_ = prefs.ClipboardSeconds();
         auto* delaySlider = new QSlider(Qt::Horizontal);
         delaySlider->setObjectName("delaySlider");
+        delaySlider->setAccessibleName(QStringLiteral("Clipboard Wipe Delay"));
         delaySlider->setRange(10 / kDelayStep, 120 / kDelayStep);
         delaySlider->setValue(static_cast<int>(delay_ / kDelayStep));
         delayLabel_ = new QLabel(delayText());
@@ -104,12 +109,18 @@ public:
 
         setStoreControlsEnabled(prefs.StoreAccounts);
         form_->setRowVisible(lengthRow_, prefs.DefaultPasswordType == kCustomType);
+        enterPressesFocusedButton(this);
+        escapeCloses(this);
+        resize(sizeOnScreen(this, QSize(520, sizeHint().height())));
+        centreOnScreen(*this);
 
         connect(storeCheck_, &QCheckBox::toggled, this,
                 &StoreSettingsWindow::setStoreControlsEnabled);
         connect(browseButton_, &QPushButton::clicked, this, &StoreSettingsWindow::chooseFolder);
-        connect(typeSelect_, &QComboBox::currentIndexChanged, this,
-                [this](int index) { form_->setRowVisible(lengthRow_, index == kCustomType); });
+        connect(typeSelect_, &QComboBox::currentIndexChanged, this, [this](int index) {
+            form_->setRowVisible(lengthRow_, index == kCustomType);
+            resize(width(), sizeHint().height());
+        });
         connect(delaySlider, &QSlider::valueChanged, this, [this](int steps) {
             delay_ = steps * kDelayStep;
             delayLabel_->setText(delayText());

@@ -160,11 +160,15 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     const QAbstractItemModel* model = table->model();
     const char* titles[] = {"Account", "Length",    "Special Chars",
                             "Version", "Algorithm", "Created"};
-    const int widths[] = {200, 60, 100, 70, 120, 100};
+    int total = 0;
     for (int c = 0; c < 6; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]);
-        EXPECT_EQ(table->columnWidth(c), widths[c]);
+        EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
+        total += table->columnWidth(c);
     }
+    // The names take the room the short columns leave.
+    EXPECT_EQ(total, table->viewport()->width());
+    EXPECT_GT(table->columnWidth(0), table->columnWidth(4));
     EXPECT_TRUE(table->horizontalHeader()->font().bold());
 
     auto names = [model] {

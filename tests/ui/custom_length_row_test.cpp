@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,31 +18,64 @@ TEST(CustomLengthRow, EntryAndSliderFollowEachOther) {
     EXPECT_EQ(entry->text(), "16");
     EXPECT_EQ(slider->value(), 16);
 
-    // Typed text counts only as a whole number from 4 to 128, and stays as typed.
-    struct Typed {
+    // Text set by the program counts only as a whole number from 4 to 128, and
+    // stays as it is.
+    struct Set {
         const char* text;
         std::int64_t value;
     };
-    for (const Typed& typed : {Typed{"200", 16},
-                               {"+20", 20},
-                               {"abc", 20},
-                               {" 30", 20},
-                               {"30 ", 20},
-                               {"-5", 20},
-                               {"3", 20},
-                               {"", 20},
-                               {"128", 128},
-                               {"4", 4},
-                               {"99999999999999999999", 4}}) {
-        entry->setText(typed.text);
-        EXPECT_EQ(row.value(), typed.value) << typed.text;
-        EXPECT_EQ(slider->value(), typed.value) << typed.text;
-        EXPECT_EQ(entry->text(), typed.text);
+    for (const Set& set : {Set{"200", 16},
+                           {"+20", 20},
+                           {"abc", 20},
+                           {" 30", 20},
+                           {"-5", 20},
+                           {"3", 20},
+                           {"", 20},
+                           {"128", 128},
+                           {"4", 4},
+                           {"99999999999999999999", 4}}) {
+        entry->setText(set.text);
+        EXPECT_EQ(row.value(), set.value) << set.text;
+        EXPECT_EQ(slider->value(), set.value) << set.text;
+        EXPECT_EQ(entry->text(), set.text);
     }
 
     slider->setValue(37);
     EXPECT_EQ(row.value(), 37);
     EXPECT_EQ(entry->text(), "37");
+}
+
+// Typing refuses what can never become a length from 4 to 128, visibly: the
+// key does not go in. An unfinished length gives way to the one in use when
+// the entry is left.
+TEST(CustomLengthRow, TypingRefusesLengthsOutsideTheRange) {
+    struct Typed {
+        const char* keys;
+        const char* shown;
+        std::int64_t value;
+        const char* afterLeaving;
+    };
+    for (const Typed& typed : {Typed{"200", "20", 20, "20"},
+                               {"129", "12", 12, "12"},
+                               {"128", "128", 128, "128"},
+                               {"+20", "+20", 20, "+20"},
+                               {"-5", "5", 5, "5"},
+                               {"1a2", "12", 12, "12"},
+                               {" 30", "30", 30, "30"},
+                               {"3", "3", 16, "16"}}) {
+        CustomLengthRow row(16);
+        auto* entry = row.findChild<QLineEdit*>("lengthEntry");
+        entry->clear();
+        QTest::keyClicks(entry, QString::fromLatin1(typed.keys));
+        EXPECT_EQ(entry->text(), typed.shown) << typed.keys;
+        EXPECT_EQ(row.value(), typed.value) << typed.keys;
+        EXPECT_EQ(row.findChild<QSlider*>("lengthSlider")->value(), typed.value) << typed.keys;
+
+        // Leaving the entry puts the length in use back in place of a partial one.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(entry, &leave);
+        EXPECT_EQ(entry->text(), typed.afterLeaving) << typed.keys;
+    }
 }
 
 TEST(CustomLengthRow, KeepsALengthBeyondTheSliderUntilMoved) {

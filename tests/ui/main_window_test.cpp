@@ -39,7 +39,8 @@ TEST_P(InitialState, FollowsThePreferences) {
 
     EXPECT_EQ(state_->MainWin, &window);
     EXPECT_EQ(window.windowTitle(), "CorVane Password Manager");
-    EXPECT_EQ(window.size(), QSize(540, 480));
+    // As wide as asked, and as high as its content: no empty band below the buttons.
+    EXPECT_EQ(window.size(), QSize(540, window.sizeHint().height()));
     EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v1");
     EXPECT_EQ(entry("accountEntry")->text(), "");
     EXPECT_EQ(entry("resultEntry")->text(), "");

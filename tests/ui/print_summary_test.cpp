@@ -1,6 +1,19 @@
 #include "ui/print_summary.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include "every_window.h"
+#include "window_lookup.h"
 
 namespace corvane::ui {
 namespace {
@@ -36,6 +49,67 @@ TEST(SummaryText, PadsByCharactersAndNeverCuts) {
                   "caf\u00e9-login                     -5       No       3        Legacy      \n"
                   "webmail-home                   16       Yes      2        Argon2id    \n" +
                   kNote);
+}
+
+// The printed pages carry the report in a monospaced font, so the columns
+// stay aligned on paper too.
+TEST(PrintSummary, PrintsInAMonospacedFont) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("summary.pdf"));
+    printSummary(QString::fromStdString(summaryText({account("webmail-home", 16, true, 1, 1)})),
+                 printer);
+
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("Mono")) << "the font named in the page is a monospaced one";
+}
+
+class SummaryWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state_.App = qApp;
+        state_.DB = sampleStore();
+        ASSERT_NE(state_.DB, nullptr);
+        showPrintSummary(state_, nullptr);
+        window_ = visibleWindow("summaryWindow");
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override { closeAllWindows(); }
+
+    AppState state_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(SummaryWindow, SavesTheReportAsAnOwnerOnlyTextFile) {
+    EXPECT_TRUE(window_->findChild<QPlainTextEdit*>("summaryText")->isReadOnly());
+    window_->findChild<QPushButton*>("saveTextButton")->click();
+    auto* chooser = window_->findChild<QFileDialog*>("saveTextDialog");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("accounts.txt");
+    chooser->selectFile(path);
+    static_cast<QDialog*>(chooser)->accept();
+
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), summaryText(state_.DB->GetAll().value()));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+}
+
+TEST_F(SummaryWindow, PrintOpensThePrintDialog) {
+    window_->findChild<QPushButton*>("printButton")->click();
+    auto* dialog = window_->findChild<QPrintDialog*>("printDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
 }
 
 }  // namespace

@@ -7,8 +7,17 @@
 
 #include <gtest/gtest.h>
 
+// A test program may ask for another screen (an offscreen configuration) and
+// a scale factor.
+#ifndef CORVANE_TEST_PLATFORM
+#define CORVANE_TEST_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", CORVANE_TEST_PLATFORM, 1);
+#ifdef CORVANE_TEST_SCALE
+    setenv("QT_SCALE_FACTOR", CORVANE_TEST_SCALE, 1);
+#endif
     QTemporaryDir home;
     if (!home.isValid()) return 1;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);

@@ -47,7 +47,7 @@ TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
     state_.Prefs.ClipboardDelay = 7;
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(window_->windowTitle(), "Settings");
-    EXPECT_EQ(window_->size(), QSize(520, 460));
+    EXPECT_EQ(window_->size(), QSize(520, window_->sizeHint().height()));
 
     EXPECT_EQ(find<QComboBox>("typeSelect")->currentIndex(), -1);
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), -1);

@@ -1,0 +1,71 @@
+#include "ui/fingerprint_badge.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace corvane::ui {
+namespace {
+
+QString glyph(const core::FingerprintMark& mark) {
+    const std::string_view utf8 = core::kFingerprintSymbols[mark.symbol].glyph;
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString describe(const core::FingerprintMark& mark) {
+    const std::string_view colour = core::kFingerprintColours[mark.colour].name;
+    const std::string_view symbol = core::kFingerprintSymbols[mark.symbol].name;
+    return QString::fromUtf8(colour.data(), static_cast<qsizetype>(colour.size())) +
+           QLatin1Char(' ') +
+           QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+}
+
+}  // namespace
+
+FingerprintBadge::FingerprintBadge(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("passcodeFingerprint"));
+    setAccessibleName(QStringLiteral("Passcode fingerprint"));
+    setToolTip(
+        QStringLiteral("Your passcode fingerprint: if it looks different from usual, check for a "
+                       "typo."));
+    QFont larger = font();
+    larger.setBold(true);
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    setFont(larger);
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
+}
+
+void FingerprintBadge::setSecrets(std::string_view passcode, std::string_view pin) {
+    if (passcode.empty() || pin.empty()) {
+        hide();
+        marks_ = {};
+        setAccessibleDescription(QString());
+        return;
+    }
+    marks_ = core::passcodeFingerprint(passcode, pin);
+    QStringList parts;
+    for (const auto& mark : marks_) parts << describe(mark);
+    setAccessibleDescription(parts.join(QStringLiteral(", ")));
+    update();
+    show();
+}
+
+QSize FingerprintBadge::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {3 * metrics.height() + 4, metrics.height()};
+}
+
+void FingerprintBadge::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int cell = width() / static_cast<int>(marks_.size());
+    for (std::size_t k = 0; k < marks_.size(); ++k) {
+        painter.setPen(QColor::fromRgb(core::kFingerprintColours[marks_[k].colour].rgb));
+        const QRect box(static_cast<int>(k) * cell, 0, cell, height());
+        painter.drawText(box, Qt::AlignCenter, glyph(marks_[k]));
+    }
+}
+
+}  // namespace corvane::ui

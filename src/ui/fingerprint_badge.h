@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <QWidget>
+
+#include "core/fingerprint.h"
+
+namespace corvane::ui {
+
+// Three coloured symbols drawn from the passcode and PIN, beside the passcode
+// field, so that a mistyped passcode shows an unfamiliar picture. Hidden
+// while either is empty; it keeps its room then, so the form does not move.
+class FingerprintBadge final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FingerprintBadge)
+
+public:
+    explicit FingerprintBadge(QWidget* parent = nullptr);
+
+    void setSecrets(std::string_view passcode, std::string_view pin);
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<core::FingerprintMark, 3> marks_{};
+};
+
+}  // namespace corvane::ui
