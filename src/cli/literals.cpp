@@ -4,12 +4,12 @@
 
 #include <limits>
 
+#include "util/hex.h"
 #include "util/utf8.h"
 
 namespace corvane::cli {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 // The escape letters of U+0007 to U+000D.
 constexpr char kControlLetters[] = "abtnvfr";
 
@@ -93,12 +93,6 @@ bool isPrintable(char32_t r) {
     return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_SO;
 }
 
-void appendHex(std::string& out, char32_t value, int digits) {
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        out += kHexDigits[(value >> shift) & 0xF];
-    }
-}
-
 }  // namespace
 
 std::string_view describe(NumberError error) {
@@ -141,7 +135,7 @@ std::string quote(std::string_view text) {
         const char32_t r = rune.codePoint;
         if (!rune.valid) {
             out += "\\x";
-            appendHex(out, static_cast<unsigned char>(bytes[0]), 2);
+            util::appendHex(out, static_cast<unsigned char>(bytes[0]), 2);
         } else if (r == '"' || r == '\\') {
             out += '\\';
             out += bytes;
@@ -152,13 +146,13 @@ std::string quote(std::string_view text) {
             out += kControlLetters[r - '\a'];
         } else if (r < 0x20 || r == 0x7F) {
             out += "\\x";
-            appendHex(out, r, 2);
+            util::appendHex(out, r, 2);
         } else if (r < 0x10000) {
             out += "\\u";
-            appendHex(out, r, 4);
+            util::appendHex(out, r, 4);
         } else {
             out += "\\U";
-            appendHex(out, r, 8);
+            util::appendHex(out, r, 8);
         }
     }
     out += '"';

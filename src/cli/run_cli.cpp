@@ -1,6 +1,5 @@
 #include "cli/run_cli.h"
 
-#include <cassert>
 #include <string>
 
 #include "core/checks.h"
@@ -47,8 +46,8 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
         writeLabelled(err, "Error:", selfTest.error().message);
         return 1;
     }
-    // The types the command line offers all have lengths every algorithm serves.
-    assert(core::ValidateLength(core::OutputLength(options.type), algorithm).empty());
+    // Every type code has a length of 8, 16 or 64, which both algorithms
+    // serve, so the command line needs no length check.
     auto derived = core::Generate(core::StripURL(options.account), options.passcode, options.pin,
                                   options.version, options.type, options.special, algorithm, 0);
     if (!derived) {

@@ -5,13 +5,13 @@
 
 #include "core/argon2.h"
 #include "core/md5.h"
+#include "util/hex.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
 namespace detail {
 namespace {
 
-constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kV3SaltSuffix = ":corvane-v3";
 constexpr std::size_t kMd5Size = 16;
 constexpr std::size_t kHexLength = 2 * kMd5Size;
@@ -22,8 +22,8 @@ constexpr CharTable kCharTable = buildCharTable();
 void md5Hex(std::string_view text, char* out) {
     auto digest = md5(text);
     for (std::size_t i = 0; i < digest.size(); ++i) {
-        out[2 * i] = kHexDigits[digest[i] >> 4];
-        out[2 * i + 1] = kHexDigits[digest[i] & 0x0f];
+        out[2 * i] = util::hexDigit(digest[i] >> 4);
+        out[2 * i + 1] = util::hexDigit(digest[i]);
     }
     util::wipe(digest.data(), digest.size());
 }
@@ -32,11 +32,12 @@ std::unexpected<util::Error> failure(std::string message) {
     return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// The byte that two of md5Hex's digits stand for.
+unsigned hexByte(const char* pair) {
+    const auto value = [](char c) {
+        return static_cast<unsigned>(c <= '9' ? c - '0' : c - 'a' + 10);
+    };
+    return value(pair[0]) * 16 + value(pair[1]);
 }
 
 bool hasSpecial(std::string_view password) {
@@ -66,19 +67,6 @@ std::int64_t numRounds(std::int64_t type) {
     }
 }
 
-std::string getHash(std::string_view text) {
-    std::string hex(kHexLength, '\0');
-    md5Hex(text, hex.data());
-    return hex;
-}
-
-unsigned hexByte(std::string_view pair) {
-    if (pair.size() != 2) return 0;
-    const int hi = hexValue(pair[0]);
-    const int lo = hexValue(pair[1]);
-    return hi < 0 || lo < 0 ? 0 : static_cast<unsigned>(hi * 16 + lo);
-}
-
 util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
                                           std::string_view passcode, std::int64_t iterations,
                                           std::int64_t length, bool special) {
@@ -100,20 +88,19 @@ util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
     for (std::int64_t b = 1; b <= blocks; ++b) {
         for (; steps < b * iterations; ++steps) md5Hex(chain, chain.data());
         for (std::size_t i = 0; i < 16; i += 2) {
-            const unsigned v = hexByte(std::string_view(chain).substr(i, 2));
+            const unsigned v = hexByte(chain.data() + i);
             password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];
         }
     }
     util::wipe(chain);
 
     password.resize(static_cast<std::size_t>(length));
-    if (special) ensureSpecialCharLegacy(password, kAlphabet82);
+    if (special) ensureSpecialCharLegacy(password);
     return password;
 }
 
-void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet) {
-    const std::string_view specials = alphabet.substr(62);
-    if (password.empty() || password.find_first_of(specials) != std::string::npos) return;
+void ensureSpecialCharLegacy(std::string& password) {
+    if (password.empty() || hasSpecial(password)) return;
     password.back() = '$';
 }
 

@@ -37,8 +37,6 @@ struct Argon2Cost {
 inline constexpr Argon2Cost kV3Cost{3, 65536, 4};
 
 std::int64_t numRounds(std::int64_t type);
-std::string getHash(std::string_view text);
-unsigned hexByte(std::string_view pair);
 // Entry v is the character at index v mod 62 of the 62-character alphabet.
 constexpr CharTable buildCharTable() {
     CharTable table{};
@@ -48,7 +46,7 @@ constexpr CharTable buildCharTable() {
 util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
                                           std::string_view passcode, std::int64_t iterations,
                                           std::int64_t length, bool special);
-void ensureSpecialCharLegacy(std::string& password, std::string_view alphabet);
+void ensureSpecialCharLegacy(std::string& password);
 util::Result<std::string> generateV3N(std::string_view versionedAccount, std::string_view passcode,
                                       std::string_view pin, std::int64_t length, bool special,
                                       const Argon2Cost& cost);

@@ -45,7 +45,6 @@ public:
     // Wipes and drops the key and drops the records.
     void Close();
 
-    [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] const util::SecureBytes& key() const { return key_; }
 
 private:

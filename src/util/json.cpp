@@ -1,5 +1,6 @@
 #include "util/json.h"
 
+#include "util/hex.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -175,10 +176,9 @@ Status readArray(std::string_view text, const std::function<std::vector<Field>()
 }
 
 void appendString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     const auto escape = [&](char32_t c) {
         out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+        appendHex(out, c, 4);
     };
     out += '"';
     while (!text.empty()) {

@@ -81,10 +81,10 @@ TEST(SelfTest, PassesWithTheCryptoLibraryInUse) {
 
 TEST(EnsureSpecialChar, LegacyReplacesLastCharacterOnlyWhenNoneIsSpecial) {
     std::string plain = "abcdefgh";
-    detail::ensureSpecialCharLegacy(plain, kAlphabet82);
+    detail::ensureSpecialCharLegacy(plain);
     EXPECT_EQ(plain, "abcdefg$");
     std::string has = "ab(defgh";
-    detail::ensureSpecialCharLegacy(has, kAlphabet82);
+    detail::ensureSpecialCharLegacy(has);
     EXPECT_EQ(has, "ab(defgh");
 }
 
