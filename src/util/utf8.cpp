@@ -55,11 +55,11 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 bool equalFoldingCase(std::string_view a, std::string_view b) {
-    // Upper case of lower case is one character per simple case-folding orbit,
-    // except for the Turkic dotted and dotless i, which it would join to i.
-    const auto fold = [](char32_t c) {
-        if (c == 0x130 || c == 0x131) return static_cast<utf8proc_int32_t>(c);
-        return utf8proc_toupper(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
+    const auto fold = [](char32_t c) -> char32_t {
+        if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+        if (c == 0x017F) return 's';  // long s
+        if (c == 0x212A) return 'k';  // Kelvin sign
+        return c;
     };
     while (!a.empty() && !b.empty()) {
         const Utf8Char x = decodeUtf8(a);

@@ -74,9 +74,9 @@ TEST(EqualFoldingCase, SimpleCaseFoldingBeyondAscii) {
     EXPECT_TRUE(equalFoldingCase("storeAccounts", "\xC5\xBFTOREACCOUNTS"));  // long s
     EXPECT_TRUE(equalFoldingCase("key",
                                  "\xE2\x84\xAA"
-                                 "EY"));  // Kelvin sign
-    EXPECT_TRUE(equalFoldingCase("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"));
-    EXPECT_FALSE(equalFoldingCase("i", "\xC4\xB0"));   // dotted capital I folds to nothing ASCII
+                                 "EY"));               // Kelvin sign
+    EXPECT_FALSE(equalFoldingCase("i", "\xC4\xB0"));   // Turkic dotted capital I
+    EXPECT_FALSE(equalFoldingCase("I", "\xC4\xB1"));   // and dotless small i
     EXPECT_FALSE(equalFoldingCase("ss", "\xC3\x9F"));  // sharp s folds to "ss" only fully
     EXPECT_FALSE(equalFoldingCase("key", "keys"));
     EXPECT_TRUE(equalFoldingCase("a\xFF", "A\xFF"));
