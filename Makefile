@@ -13,8 +13,9 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
+fuzz: GROUPS := test
 
-.PHONY: all deps configure build test asan-test format-check tidy wine-test run bench package clean
+.PHONY: all deps configure build test asan-test format-check tidy wine-test run bench package clean fuzz fuzz-smoke
 
 all: build
 
@@ -61,6 +62,17 @@ bench: build
 
 package: build
 	cmake --build --preset default --target package
+
+# The fuzzers live in the asan build; `make fuzz SECONDS=N` runs each for N seconds.
+SECONDS ?= 300
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/fuzz.sh $(SECONDS) build-asan
+
+# A short run of every fuzzer, as part of the tests.
+fuzz-smoke:
+	$(MAKE) fuzz SECONDS=20
 
 clean:
 	rm -rf build build-asan build-windows

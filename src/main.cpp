@@ -3,11 +3,13 @@
 
 #include <csignal>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/prompt.h"
 #include "cli/run_cli.h"
 
 #ifdef _WIN32
@@ -138,8 +140,14 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string_view program = argc > 0 ? argv[0] : "corvane";
-    const auto options = corvane::cli::parseCommandLine(args, program, std::cerr);
+    auto options = corvane::cli::parseCommandLine(args, program, std::cerr);
     if (!options) return options.error().status;
-    if (options->cli) return corvane::cli::runCLI(*options, std::cout, std::cerr);
+    // Other local users can read a process's arguments: blank the secrets out
+    // now that they are copied, whichever mode runs.
+    corvane::cli::hideSecretArguments(*options, std::span(argv + 1, args.size()));
+    if (options->cli) {
+        corvane::cli::promptForMissingSecrets(*options, std::cerr);
+        return corvane::cli::runCLI(*options, std::cout, std::cerr);
+    }
     return runDesktop(argc, argv);
 }

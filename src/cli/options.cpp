@@ -81,6 +81,13 @@ void writeLines(std::ostream& os, std::string_view text) {
     os.flush();
 }
 
+void hideSecretArguments(const Options& options, std::span<char*> args) {
+    for (const std::size_t at : options.secretArgs) {
+        char* arg = args[at];
+        for (; *arg != '\0'; ++arg) *arg = 'x';
+    }
+}
+
 std::string usageListing(std::string_view program) {
     std::array<const OptionDef*, kOptions.size()> sorted{};
     std::ranges::transform(kOptions, sorted.begin(), [](const OptionDef& o) { return &o; });
@@ -113,6 +120,7 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
     Options options;
     auto next = args.begin();
     while (next != args.end()) {
+        const std::size_t at = static_cast<std::size_t>(next - args.begin());
         const std::string_view arg = *next;
         if (arg.size() < 2 || arg[0] != '-') break;
         std::size_t dashes = 1;
@@ -151,10 +159,14 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
             continue;
         }
 
+        const bool separate = !value;
         if (!value && next != args.end()) value = *next++;
         if (!value) return fail("flag needs an argument: -" + std::string(name));
         if (const auto* member = std::get_if<std::string Options::*>(&option->field)) {
             assignText(options.*(*member), *value);
+            if (*member == &Options::passcode || *member == &Options::pin) {
+                options.secretArgs.push_back(separate ? at + 1 : at);
+            }
         } else {
             const auto number = parseInteger(*value);
             if (!number) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::cli {
 
@@ -19,6 +20,8 @@ struct Options {
     std::int64_t type = 0;
     bool special = false;
     bool v3 = false;
+    // Which of the parsed arguments (by index) held a passcode or PIN.
+    std::vector<std::size_t> secretArgs;
 
     // Wipes the passcode and PIN. Declaring it leaves Options without move
     // operations, so every copy is a full copy that wipes itself in turn.
@@ -43,6 +46,11 @@ struct Exit {
 // the name the listing shows (argv[0] as invoked).
 std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> args,
                                               std::string_view program, std::ostream& err);
+
+// Overwrites in place the arguments that held a passcode or PIN, so that
+// other local users no longer see them among the process's arguments.
+// `args` are the parsed arguments, as given to parseCommandLine.
+void hideSecretArguments(const Options& options, std::span<char*> args);
 
 // "Usage of <program>:" and two lines per option, in alphabetical order.
 std::string usageListing(std::string_view program);

@@ -10,13 +10,6 @@ namespace {
 // The longest line the file ever held, counting a carriage return before the line feed.
 constexpr std::size_t kMaxLineBytes = 65535;
 
-std::string_view trim(std::string_view s) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const auto first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
 bool isTrue(std::string_view value) { return util::equalIgnoringAsciiCase(value, "true"); }
 
 const std::string* find(const LegacyValues& values, std::string_view key) {
@@ -30,23 +23,28 @@ std::string legacyPath() { return util::joinPath(util::homeDir(), ".corvane.dat"
 
 util::Result<LegacyValues> loadLegacy() {
     const std::string path = legacyPath();
-    const auto text = util::readFile(path);
+    const auto text = util::readFile(path, kMaxFileBytes);
     if (!text) return std::unexpected(text.error());
+    auto values = parseLegacy(*text);
+    if (!values) return std::unexpected(util::Error::wrap("read " + path + ": ", values.error()));
+    return values;
+}
+
+util::Result<LegacyValues> parseLegacy(std::string_view text) {
     LegacyValues values;
-    for (std::string_view rest = *text; !rest.empty();) {
+    for (std::string_view rest = text; !rest.empty();) {
         const auto lf = rest.find('\n');
         const std::string_view line = rest.substr(0, lf);
         rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
         if (line.size() > kMaxLineBytes) {
-            return std::unexpected(
-                util::Error{"read " + path + ": line too long", util::ErrorKind::Other, nullptr});
+            return std::unexpected(util::Error{"line too long", util::ErrorKind::Other, nullptr});
         }
         // Trimming also drops the carriage return of a CRLF line end.
-        const std::string_view entry = trim(line);
+        const std::string_view entry = util::trimWhiteSpace(line);
         const auto eq = entry.find('=');
         if (entry.empty() || entry.front() == '#' || eq == std::string_view::npos) continue;
-        values.insert_or_assign(std::string(trim(entry.substr(0, eq))),
-                                std::string(trim(entry.substr(eq + 1))));
+        values.insert_or_assign(std::string(util::trimWhiteSpace(entry.substr(0, eq))),
+                                std::string(util::trimWhiteSpace(entry.substr(eq + 1))));
     }
     return values;
 }

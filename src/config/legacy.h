@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "config/prefs.h"
 #include "util/error.h"
@@ -15,6 +16,9 @@ using LegacyValues = std::map<std::string, std::string, std::less<>>;
 // The key=value pairs of the legacy file, or why it could not be read (a
 // missing file included).
 util::Result<LegacyValues> loadLegacy();
+
+// The key=value pairs of the legacy file's text, or why it is unreadable.
+util::Result<LegacyValues> parseLegacy(std::string_view text);
 
 // Carries over the four settings the legacy file could hold.
 void applyLegacy(const LegacyValues& values, Prefs& prefs);

@@ -1,8 +1,7 @@
 #include "config/prefs.h"
 
-#include <array>
-
 #include "config/legacy.h"
+#include "config/prefs_json.h"
 #include "util/files.h"
 #include "util/json.h"
 #include "util/paths.h"
@@ -13,6 +12,10 @@ namespace {
 constexpr std::int64_t kDefaultClipboardSeconds = 30;
 
 std::string configPath() { return util::joinPath(util::homeDir(), ".corvane.json"); }
+
+}  // namespace
+
+namespace detail {
 
 std::array<util::json::Field, 9> fieldsOf(Prefs& p) {
     return {{{"clipboardWarn", &p.ClipboardWarn},
@@ -46,7 +49,7 @@ std::string encode(const Prefs& p) {
     return out;
 }
 
-}  // namespace
+}  // namespace detail
 
 Prefs defaultPrefs() {
     Prefs p;
@@ -57,7 +60,7 @@ Prefs defaultPrefs() {
 
 util::Result<Prefs> Load() {
     Prefs p = defaultPrefs();
-    const auto text = util::readFile(configPath());
+    const auto text = util::readFile(configPath(), kMaxFileBytes);
     if (!text) {
         if (!text.error().is(util::ErrorKind::NotFound)) return std::unexpected(text.error());
         // First start with this format: carry the old settings over once. A
@@ -68,7 +71,7 @@ util::Result<Prefs> Load() {
         }
         return p;
     }
-    const auto fields = fieldsOf(p);
+    const auto fields = detail::fieldsOf(p);
     if (auto read = util::json::readObject(*text, fields); !read) {
         // The next save replaces the file; the user's settings must survive it somewhere.
         const std::string path = configPath();
@@ -86,7 +89,9 @@ util::Result<Prefs> Load() {
     return p;
 }
 
-util::Status Prefs::Save() const { return util::writeFileAtomic(configPath(), encode(*this)); }
+util::Status Prefs::Save() const {
+    return util::writeFileAtomic(configPath(), detail::encode(*this));
+}
 
 std::int64_t Prefs::ClipboardSeconds() const {
     return ClipboardDelay > 0 ? ClipboardDelay : kDefaultClipboardSeconds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct Prefs {
 };
 
 Prefs defaultPrefs();
+
+// The most ~/.corvane.json and ~/.corvane.dat may hold; a real one holds a few
+// hundred bytes.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 // Reads ~/.corvane.json over the defaults, migrating ~/.corvane.dat once when
 // the JSON file does not exist yet. On an error the caller gets only the error;

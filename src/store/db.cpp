@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/crypto.h"
+#include "store/records_json.h"
 #include "util/files.h"
 #include "util/json.h"
 #include "util/paths.h"
@@ -27,7 +28,11 @@ std::unexpected<util::Error> failure(std::string message) {
     return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
 }
 
-std::string encode(const std::vector<AccountDetails>& accounts) {
+}  // namespace
+
+namespace detail {
+
+std::string encodeAccounts(const std::vector<AccountDetails>& accounts) {
     std::string out = "[";
     for (const AccountDetails& a : accounts) {
         if (&a != &accounts.front()) out += ',';
@@ -43,21 +48,31 @@ std::string encode(const std::vector<AccountDetails>& accounts) {
     return out + ']';
 }
 
-}  // namespace
+util::Result<std::vector<AccountDetails>> decodeAccounts(std::string_view plain) {
+    std::vector<AccountDetails> accounts;
+    auto read = util::json::readArray(plain, [&accounts] {
+        accounts.emplace_back();
+        return fieldsOf(accounts.back());
+    });
+    if (!read) return std::unexpected(read.error());
+    return accounts;
+}
+
+}  // namespace detail
 
 DB::DB(std::string path, util::SecureBytes key) : path_(std::move(path)), key_(std::move(key)) {}
 
 util::Status DB::load() {
-    auto data = util::readFile(path_);
+    auto data = util::readFile(path_, kMaxStoreBytes);
     if (!data) return std::unexpected(data.error());
     // A wrong key and a damaged file look the same to GCM; say so rather than guess.
     const auto plain = detail::aesgcmDecrypt(key_, *data);
     if (!plain) return failure("wrong passcode/PIN or corrupt store");
+    auto accounts = detail::decodeAccounts(plain->view());
+    if (!accounts) return std::unexpected(accounts.error());
+    accounts_ = std::move(*accounts);
     onDisk_ = std::move(*data);
-    return util::json::readArray(plain->view(), [this] {
-        accounts_.emplace_back();
-        return fieldsOf(accounts_.back());
-    });
+    return {};
 }
 
 util::Status DB::checkOpen() const {
@@ -68,7 +83,7 @@ util::Status DB::checkOpen() const {
 util::Status DB::checkUnchanged() const {
     // Each copy of the program rewrites the whole file from its own records,
     // so writing over another copy's save would silently drop its records.
-    const auto current = util::readFile(path_);
+    const auto current = util::readFile(path_, kMaxStoreBytes);
     if (!current && !current.error().is(util::ErrorKind::NotFound))
         return std::unexpected(current.error());
     if (current.has_value() == onDisk_.has_value() && (!current || *current == *onDisk_)) return {};
@@ -79,7 +94,7 @@ util::Status DB::checkUnchanged() const {
 }
 
 util::Status DB::save() {
-    std::string plain = encode(accounts_);
+    std::string plain = detail::encodeAccounts(accounts_);
     auto sealed = detail::aesgcmEncrypt(key_, plain);
     util::wipe(plain);
     if (!sealed) return std::unexpected(sealed.error());

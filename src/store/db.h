@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ private:
 };
 
 inline constexpr std::string_view kStoreFileName = "corvane.enc";
+
+// The largest store file that opens: 64 MiB, about 480,000 records of a
+// typical 140 bytes. The limit keeps a hostile file from exhausting memory.
+inline constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 
 // Derives the key and loads <dir>/corvane.enc. A missing file or directory
 // opens an empty store; other failures are "open store: " + cause.

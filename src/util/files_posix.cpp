@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -39,12 +40,45 @@ std::string parentDir(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Where a chain of symbolic links ends: the file to replace so that the links
+// stay and show the new content. A path that is no link is its own end.
+Result<std::string> finalTarget(const std::string& path) {
+    constexpr int kMaxLinks = 40;  // the kernel's own limit
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0) return std::unexpected(sysError("readlink", current, errno));
+        if (static_cast<std::size_t>(n) == target.size()) {
+            return std::unexpected(sysError("readlink", current, ENAMETOOLONG));
+        }
+        target.resize(static_cast<std::size_t>(n));
+        current = target.starts_with('/') ? target : parentDir(current) + "/" + target;
+    }
+    return std::unexpected(sysError("open", path, ELOOP));
+}
+
 }  // namespace
 
-Result<std::string> readFile(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK so that a FIFO does not wait for a writer: it is refused below.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return std::unexpected(sysError("open", path, errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return std::unexpected(sysError("stat", path, errno));
+    if (!S_ISREG(st.st_mode)) {
+        return std::unexpected(Error{path + " is not a regular file", ErrorKind::Other, nullptr});
+    }
+    const auto tooLarge = [&] {
+        return std::unexpected(
+            Error{path + " is larger than " + std::to_string(maxBytes) + " bytes", ErrorKind::Other,
+                  nullptr});
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
     std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -53,16 +87,25 @@ Result<std::string> readFile(const std::string& path) {
             if (errno == EINTR) continue;
             return std::unexpected(sysError("read", path, errno));
         }
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(n) > maxBytes - data.size()) return tooLarge();
         data.append(buf, static_cast<std::size_t>(n));
     }
     return data;
 }
 
 Status writeFileAtomic(const std::string& path, std::string_view bytes) {
-    const std::string tmp = path + ".tmp";
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const auto target = finalTarget(path);
+    if (!target) return std::unexpected(target.error());
+    const std::string tmp = *target + ".tmp";
+    // Whatever a crash or someone else left under the temporary name (a hard
+    // link to a file of value, a FIFO, a symbolic link) loses only its name.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        return std::unexpected(sysError("remove", tmp, errno));
+    }
+    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) return std::unexpected(sysError("open", tmp, errno));
-    // An existing file keeps its old mode through O_CREAT; force owner-only.
+    // The umask may have narrowed the mode; the file is owner read and write.
     if (::fchmod(fd.get(), 0600) != 0) return std::unexpected(sysError("chmod", tmp, errno));
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
@@ -74,13 +117,13 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     }
     if (::fsync(fd.get()) != 0) return std::unexpected(sysError("sync", tmp, errno));
     if (fd.close() != 0) return std::unexpected(sysError("close", tmp, errno));
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        return std::unexpected(Error{"rename " + tmp + " " + path + ": " + std::strerror(errno),
+    if (::rename(tmp.c_str(), target->c_str()) != 0) {
+        return std::unexpected(Error{"rename " + tmp + " " + *target + ": " + std::strerror(errno),
                                      ErrorKind::Other, nullptr});
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.
-    Fd dir(::open(parentDir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(::open(parentDir(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return {};
 }

@@ -75,13 +75,27 @@ private:
 
 }  // namespace
 
-Result<std::string> readFile(const std::string& path) {
+Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     const auto wide = toWide(path);
     if (!wide) return std::unexpected(wide.error());
     const Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return std::unexpected(winError("open", path, GetLastError()));
+    // A pipe or a device could block a read or never end.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return std::unexpected(Error{path + " is not a regular file", ErrorKind::Other, nullptr});
+    }
+    const auto tooLarge = [&] {
+        return std::unexpected(
+            Error{path + " is larger than " + std::to_string(maxBytes) + " bytes", ErrorKind::Other,
+                  nullptr});
+    };
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        return std::unexpected(winError("stat", path, GetLastError()));
+    if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) return tooLarge();
     std::string data;
+    data.reserve(static_cast<std::size_t>(size.QuadPart));
     char buf[65536];
     for (;;) {
         DWORD n = 0;
@@ -89,6 +103,8 @@ Result<std::string> readFile(const std::string& path) {
             return std::unexpected(winError("read", path, GetLastError()));
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (n > maxBytes - data.size()) return tooLarge();
         data.append(buf, n);
     }
     return data;

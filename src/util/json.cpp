@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -12,10 +13,16 @@
 namespace corvane::util::json {
 namespace {
 
-// A number that no integer field takes: a fraction, an exponent, or beyond 64 bits.
+// A number that no integer field takes: a fraction, an exponent, or beyond 64
+// bits. An empty text stands for one beyond what a double holds.
 struct OtherNumber {
     std::string text;
 };
+
+// The parser refuses a number beyond what a double holds even where no field
+// takes it; such a number is read as this stand-in, which is not likely to be
+// written by hand and is described as out of range.
+constexpr std::string_view kOutOfRange = "0e-999999999";
 enum class Container { Object, Array };
 using Value = std::variant<std::nullptr_t, bool, std::int64_t, OtherNumber, std::string, Container>;
 
@@ -36,7 +43,10 @@ std::string describe(const Value& v) {
         case 0: return "null";
         case 1: return "a boolean";
         case 2: return "the number " + std::to_string(std::get<std::int64_t>(v));
-        case 3: return "the number " + std::get<OtherNumber>(v).text;
+        case 3: {
+            const std::string& text = std::get<OtherNumber>(v).text;
+            return text.empty() ? "a number out of range" : "the number " + text;
+        }
         case 4: return "a string";
         default: return std::get<Container>(v) == Container::Object ? "an object" : "an array";
     }
@@ -61,7 +71,7 @@ public:
         return take(OtherNumber{std::to_string(v)});
     }
     bool number_float(double /*value*/, const std::string& text) override {
-        return take(OtherNumber{text});
+        return take(OtherNumber{text == kOutOfRange ? std::string() : text});
     }
     bool string(std::string& v) override { return take(std::move(v)); }
     bool binary(nlohmann::json::binary_t& /*value*/) override {
@@ -74,7 +84,7 @@ public:
     bool key(std::string& k) override {
         if (depth_ == recordDepth_) {
             const auto it = std::ranges::find_if(
-                fields_, [&](const Field& f) { return equalIgnoringAsciiCase(f.key, k); });
+                fields_, [&](const Field& f) { return equalFoldingCase(f.key, k); });
             current_ = it == fields_.end() ? nullptr : &*it;
         }
         return true;
@@ -158,10 +168,78 @@ private:
     Error error_;
 };
 
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i < s.size() && s[i] == '0') {
+        ++i;
+    } else if (digits() == 0) {
+        return false;
+    }
+    if (i < s.size() && s[i] == '.' && (++i, digits() == 0)) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
+bool outOfDoubleRange(std::string_view number) {
+    double value = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+           std::errc::result_out_of_range;
+}
+
+// `text` with every number outside a double's range replaced by kOutOfRange,
+// or nothing when it holds none.
+std::optional<std::string> withOutOfRangeReplaced(std::string_view text) {
+    std::optional<std::string> out;
+    std::size_t copied = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::size_t end =
+                std::min(text.find_first_not_of("0123456789+-.eE", i), text.size());
+            const std::string_view number = text.substr(i, end - i);
+            if (isJsonNumber(number) && outOfDoubleRange(number)) {
+                if (!out) out.emplace();
+                out->append(text.substr(copied, i - copied)).append(kOutOfRange);
+                copied = end;
+            }
+            i = end - 1;
+        }
+    }
+    if (out) out->append(text.substr(copied));
+    return out;
+}
+
 Status read(std::string_view text, bool topIsArray,
             const std::function<std::vector<Field>()>& nextRecord) {
+    // The parser would take a NUL byte for the end of the text.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        return std::unexpected(Error{"json: invalid NUL byte at offset " + std::to_string(nul),
+                                     ErrorKind::Other, nullptr});
+    }
+    const auto replaced = withOutOfRangeReplaced(text);
     FieldReader reader(topIsArray, nextRecord);
-    if (!nlohmann::json::sax_parse(text, &reader)) return std::unexpected(reader.error());
+    if (!nlohmann::json::sax_parse(replaced ? std::string_view(*replaced) : text, &reader))
+        return std::unexpected(reader.error());
     return {};
 }
 

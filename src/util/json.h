@@ -11,11 +11,13 @@
 
 #include "util/error.h"
 
-// The JSON dialect of the program's own files. Reading matches keys without
-// regard to ASCII letter case, lets the last of repeated keys win, ignores
-// unknown keys and leaves a field untouched for a missing key or null.
-// Values are type-checked: an integer field takes only a whole number that
-// fits in 64 bits.
+// The JSON dialect of the program's own files. Reading matches keys under
+// Unicode simple case folding, lets the last of repeated keys win, ignores
+// unknown keys (whatever their value, a number too large for a double
+// included) and leaves a field untouched for a missing key or null. Values are
+// type-checked: an integer field takes only a whole number that fits in 64
+// bits. Anything after the one value but white space, a NUL byte included,
+// makes the text malformed.
 namespace corvane::util::json {
 
 // A field that takes a text and converts it itself (a time, say).

@@ -54,4 +54,51 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+bool equalFoldingCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char32_t c) -> char32_t {
+        if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+        if (c == 0x017F) return 's';  // long s
+        if (c == 0x212A) return 'k';  // Kelvin sign
+        return c;
+    };
+    while (!a.empty() && !b.empty()) {
+        const Utf8Char x = decodeUtf8(a);
+        const Utf8Char y = decodeUtf8(b);
+        if (x.valid != y.valid) return false;
+        if (x.valid ? fold(x.codePoint) != fold(y.codePoint) : a.front() != b.front()) return false;
+        a.remove_prefix(x.length);
+        b.remove_prefix(y.length);
+    }
+    return a.empty() && b.empty();
+}
+
+bool isWhiteSpace(char32_t c) {
+    switch (c) {
+        case 0x0020:
+        case 0x0085:
+        case 0x00A0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A);
+    }
+}
+
+std::string_view trimWhiteSpace(std::string_view text) {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = decodeUtf8(text.substr(at));
+        if (!c.valid || !isWhiteSpace(c.codePoint)) {
+            begin = std::min(begin, at);
+            end = at + c.length;
+        }
+        at += c.length;
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string_view();
+}
+
 }  // namespace corvane::util

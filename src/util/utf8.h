@@ -28,4 +28,17 @@ std::size_t codePointCount(std::string_view text);
 // Equal when only the letter case of ASCII letters differs.
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Equal under Unicode simple case folding as far as ASCII letters go: their
+// case is ignored, and "ſ" matches "s" and the Kelvin sign "k", the two other
+// characters that fold to one. Any other character (and an invalid byte)
+// matches only itself, which is exact whenever one side is ASCII, as the
+// program's own JSON keys are.
+bool equalFoldingCase(std::string_view a, std::string_view b);
+
+// True for the characters of the Unicode White_Space property.
+bool isWhiteSpace(char32_t c);
+
+// The text without white space (as isWhiteSpace) at either end.
+std::string_view trimWhiteSpace(std::string_view text);
+
 }  // namespace corvane::util

@@ -281,6 +281,9 @@ TEST_F(DesktopMode, ModuleBesideExecutableGetsArgumentsAndGivesStatus) {
              {{"corvane"}, "corvane"},
              {{"corvane", "-account", "x", "-cli=false"}, "corvane|-account|x|-cli=false"},
              {{"corvane", "run", "-cli"}, "corvane|run|-cli"},
+             // The module sees the arguments as other users would: secrets blanked.
+             {{"corvane", "-passcode", "s3cret", "--pin=1234", "-account", "x"},
+              "corvane|-passcode|xxxxxx|xxxxxxxxxx|-account|x"},
          }) {
         const Outcome got = runProcess(exe_.string(), argv);
         EXPECT_EQ(got.status, 7);

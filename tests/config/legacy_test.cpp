@@ -59,6 +59,19 @@ TEST_F(LegacyMigrationTest, LineRulesAndTheLineLimit) {
         {"storeLocation=" + longValue.substr(1) + "\r\n",
          with([&](Prefs& p) { p.StoreLocation = longValue.substr(1); })},
         {"storeLocation=" + longValue + "\r\n", std::nullopt},
+        // Every Unicode white space is trimmed: a no-break or ideographic space
+        // after true must not turn the setting off.
+        {"storeAccounts=true\xC2\xA0\n\xE3\x80\x80"
+         "clipboardWarn\xE3\x80\x80=\xC2\xA0TRUE\r\n"
+         "storeLocation=\xE2\x80\x83/srv/a\xC2\xA0"
+         "b\xE3\x80\x80",
+         with([](Prefs& p) {
+             p.StoreAccounts = true;
+             p.ClipboardWarn = true;
+             p.StoreLocation =
+                 "/srv/a\xC2\xA0"
+                 "b";
+         })},
         {"storeAccounts=true\nstoreLocation=" + longValue + "a", std::nullopt},
     };
     for (const Case& c : cases) {

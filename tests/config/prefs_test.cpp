@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "temp_home.h"
 #include "util/files.h"
@@ -82,7 +86,7 @@ TEST_F(PrefsTest, NoFilesGiveTheDefaultsAndWriteNothing) {
 
 TEST_F(PrefsTest, LoadsValuesOverTheDefaultsByTheReadingRules) {
     struct Case {
-        const char* json;
+        std::string json;
         void (*expect)(Prefs&);
         std::int64_t clipboardSeconds;
     };
@@ -104,6 +108,9 @@ TEST_F(PrefsTest, LoadsValuesOverTheDefaultsByTheReadingRules) {
              p.StoreAccounts = true;
          },
          7},
+        // Keys fold by Unicode simple case folding; an ignored key may hold any number.
+        {"{\"\xC5\xBFtoreAccounts\": true, \"zz\": 1e999, \"z\": -1" + std::string(400, '9') + "}",
+         [](Prefs& p) { p.StoreAccounts = true; }, 30},
         {R"({"algorithm": -9223372036854775808, "defaultCustomLength": 9223372036854775807})",
          [](Prefs& p) {
              p.Algorithm = INT64_MIN;
@@ -125,12 +132,15 @@ TEST_F(PrefsTest, LoadsValuesOverTheDefaultsByTheReadingRules) {
 // The next save replaces a malformed file, so Load keeps a private copy first.
 TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNotRead) {
     test::writeBytes(inHome(".corvane.dat"), "storeAccounts=true\n");
-    for (const char* json :
-         {"", "{", R"({"a": 1} x)", "[]", "true", R"({"clipboardDelay": "30"})",
-          R"({"clipboardDelay": 1.5})", R"({"clipboardDelay": 1e2})", R"({"clipboardDelay": 30.0})",
-          R"({"clipboardDelay": 9223372036854775808})", R"({"algorithm": -9223372036854775809})",
-          R"({"storeAccounts": 1})", R"({"cachePassword": "true"})", R"({"storeLocation": []})",
-          R"({"defaultSpecialChars": {}})"}) {
+    using namespace std::string_view_literals;
+    for (const std::string_view json : std::initializer_list<std::string_view>{
+             "", "{", R"({"a": 1} x)", "{\"clipboardDelay\": 5}\0garbage"sv, "{}\0"sv,
+             R"({"clipboardDelay": 1e999})", "[]", "true", R"({"clipboardDelay": "30"})",
+             R"({"clipboardDelay": 1.5})", R"({"clipboardDelay": 1e2})",
+             R"({"clipboardDelay": 30.0})", R"({"clipboardDelay": 9223372036854775808})",
+             R"({"algorithm": -9223372036854775809})", R"({"storeAccounts": 1})",
+             R"({"cachePassword": "true"})", R"({"storeLocation": []})",
+             R"({"defaultSpecialChars": {}})"}) {
         test::writeBytes(inHome(".corvane.json"), json);
         const auto p = Load();
         ASSERT_FALSE(p) << json;
@@ -152,6 +162,46 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
     EXPECT_TRUE(p.error().message.find("could not be kept as " + inHome(".corvane.json.bad") +
                                        ": ") != std::string::npos)
         << p.error().message;
+}
+
+// A FIFO or device must not hang or exhaust the program at start; the legacy
+// file is only ever a source of settings, so it then counts as unreadable.
+TEST_F(PrefsTest, HostileFilesAreRefusedAtOnce) {
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+        [](const std::string& path) {
+            test::writeBytes(path, "");
+            std::filesystem::resize_file(path, kMaxFileBytes + 1);
+        },
+    };
+    for (const auto& plant : plants) {
+        plant(inHome(".corvane.json"));
+        const auto p = Load();
+        ASSERT_FALSE(p);
+        EXPECT_TRUE(p.error().message.starts_with(inHome(".corvane.json") + " is "))
+            << p.error().message;
+        std::filesystem::remove(inHome(".corvane.json"));
+
+        plant(inHome(".corvane.dat"));
+        EXPECT_EQ(Load().value(), defaultPrefs());
+        EXPECT_FALSE(std::filesystem::exists(inHome(".corvane.json")));
+        std::filesystem::remove(inHome(".corvane.dat"));
+    }
+}
+
+TEST_F(PrefsTest, SymlinkedFileStaysALinkThroughSave) {
+    std::filesystem::create_directory(inHome("dotfiles"));
+    const std::string real = inHome("dotfiles/corvane.json");
+    test::writeBytes(real, "{}");
+    ASSERT_EQ(::symlink("dotfiles/corvane.json", inHome(".corvane.json").c_str()), 0);
+    Prefs p = Load().value();
+    p.ClipboardDelay = 12;
+
+    ASSERT_TRUE(p.Save());
+
+    EXPECT_TRUE(std::filesystem::is_symlink(inHome(".corvane.json")));
+    EXPECT_EQ(Load().value(), p);
 }
 
 TEST_F(PrefsTest, UnreadableFileIsAnErrorOtherThanMissing) {

@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
+#include "store/records_json.h"
 #include "util/files.h"
 
 namespace corvane::store {
@@ -191,13 +196,52 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
     }
 }
 
-TEST_F(StoreTest, UnreadableFileIsWrappedWithItsCause) {
-    std::filesystem::create_directory(storeFile());
-    const auto db = Open(dir_.path(), kPasscode, kPin);
-    ASSERT_FALSE(db);
-    ASSERT_NE(db.error().cause, nullptr);
-    EXPECT_EQ(db.error().message, "open store: " + db.error().cause->message);
-    EXPECT_NE(db.error().message, kCorrupt);
+// Nothing at the store's path may hang the program or exhaust its memory:
+// each of these fails at once with the file system's reason.
+TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+        [](const std::string& path) {
+            test::writeBytes(path, "");
+            std::filesystem::resize_file(path, kMaxStoreBytes + 1);
+        },
+    };
+    for (const auto& plant : plants) {
+        plant(storeFile());
+        const auto db = Open(dir_.path(), kPasscode, kPin);
+        ASSERT_FALSE(db);
+        ASSERT_NE(db.error().cause, nullptr);
+        EXPECT_EQ(db.error().message, "open store: " + db.error().cause->message);
+        EXPECT_TRUE(db.error().message.starts_with("open store: " + storeFile() + " is "))
+            << db.error().message;
+        std::filesystem::remove(storeFile());
+    }
+}
+
+TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
+    const AccountDetails typical{std::string(24, 'n'),
+                                 16,
+                                 true,
+                                 1,
+                                 1,
+                                 Timestamp::parse("2026-12-16T15:52:22.123456789+01:00").value()};
+    const std::size_t perRecord = detail::encodeAccounts({typical, typical}).size() -
+                                  detail::encodeAccounts({typical}).size();
+    EXPECT_GT(kMaxStoreBytes, 2 * 200'000 * perRecord + detail::kNonceSize + detail::kTagSize);
+}
+
+TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
+    std::filesystem::create_directory(dir_.file("synced"));
+    ASSERT_EQ(::symlink("synced/corvane.enc", storeFile().c_str()), 0);
+    DB db = openOk(dir_.path());
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
+    ASSERT_TRUE(db.SaveAccount(account("example.org", 1)));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(storeFile()));
+    EXPECT_EQ(openOk(dir_.path()).GetAll().value(), db.GetAll().value());
+    EXPECT_EQ(util::readFile(dir_.file("synced/corvane.enc")).value(), storeBytes());
 }
 
 // Once a closed store zeroed its key and kept going: the next save sealed the

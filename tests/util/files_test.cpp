@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "../support/temp_dir.h"
 
@@ -44,17 +45,93 @@ TEST(WriteFileAtomic, StaleTempFileReadableByOthersEndsOwnerOnly) {
     EXPECT_EQ(modeOf(path), 0600U);
 }
 
-TEST(WriteFileAtomic, RefusesToWriteThroughASymlinkNamedLikeTheTempFile) {
+// Whatever sits under the temporary name loses only its name: nothing is
+// written through it and nothing waits on it.
+TEST(WriteFileAtomic, StaleTempFileOfAnyKindIsReplacedNotWrittenThrough) {
+    const std::function<void(const std::string& tmp, const std::string& victim)> plants[] = {
+        [](const std::string& tmp, const std::string& victim) {
+            ASSERT_EQ(::symlink(victim.c_str(), tmp.c_str()), 0);
+        },
+        [](const std::string& tmp, const std::string& victim) {
+            ASSERT_EQ(::link(victim.c_str(), tmp.c_str()), 0);
+        },
+        [](const std::string& tmp, const std::string&) {
+            ASSERT_EQ(::mkfifo(tmp.c_str(), 0600), 0);
+        },
+    };
+    for (const auto& plant : plants) {
+        TempDir dir;
+        const std::string path = dir.file("corvane.enc");
+        const std::string victim = dir.file("victim");
+        writeBytes(victim, "untouched");
+        plant(path + ".tmp", victim);
+
+        ASSERT_TRUE(writeFileAtomic(path, "fresh"));
+
+        EXPECT_EQ(readFile(victim).value(), "untouched");
+        EXPECT_EQ(readFile(path).value(), "fresh");
+        EXPECT_EQ(modeOf(path), 0600U);
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    }
+}
+
+// A file kept in a synced folder or a dotfiles repository and linked into
+// place stays linked and gets the new content.
+TEST(WriteFileAtomic, SymlinkedTargetKeepsItsLinkAndTheFinalTargetIsReplaced) {
     TempDir dir;
-    const std::string path = dir.file("corvane.enc");
-    const std::string victim = dir.file("victim");
-    writeBytes(victim, "untouched");
-    ASSERT_EQ(::symlink(victim.c_str(), (path + ".tmp").c_str()), 0);
+    std::filesystem::create_directory(dir.file("sync"));
+    const std::string real = dir.file("sync/prefs.json");
+    writeBytes(real, "old");
+    ASSERT_EQ(::symlink("sync/prefs.json", dir.file("middle").c_str()), 0);  // relative
+    ASSERT_EQ(::symlink(dir.file("middle").c_str(), dir.file("prefs.json").c_str()), 0);
 
-    EXPECT_FALSE(writeFileAtomic(path, "redirected?"));
+    ASSERT_TRUE(writeFileAtomic(dir.file("prefs.json"), "new"));
 
-    EXPECT_EQ(readFile(victim).value(), "untouched");
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("prefs.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("middle")));
+    EXPECT_EQ(readFile(real).value(), "new");
+    EXPECT_EQ(modeOf(real), 0600U);
+    EXPECT_FALSE(std::filesystem::exists(real + ".tmp"));
+
+    // A link to a file not there yet creates the file where the link points.
+    ASSERT_EQ(::symlink("sync/later.json", dir.file("dangling").c_str()), 0);
+    ASSERT_TRUE(writeFileAtomic(dir.file("dangling"), "created"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling")));
+    EXPECT_EQ(readFile(dir.file("sync/later.json")).value(), "created");
+}
+
+// None of these may block or allocate without bound: each returns at once.
+TEST(ReadFile, AnythingButARegularFileIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zeros = dir.file("zeros");
+    ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
+    for (const std::string& path : {fifo, zeros, dir.path()}) {
+        const auto read = readFile(path);
+        ASSERT_FALSE(read) << path;
+        EXPECT_EQ(read.error().message, path + " is not a regular file");
+        EXPECT_FALSE(read.error().is(ErrorKind::NotFound));
+    }
+}
+
+TEST(ReadFile, SizeLimitIsCheckedBeforeReading) {
+    TempDir dir;
+    const std::string path = dir.file("data");
+    writeBytes(path, "0123456789");
+    EXPECT_EQ(readFile(path, 10).value(), "0123456789");
+    const auto over = readFile(path, 9);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().message, path + " is larger than 9 bytes");
+
+    // A sparse file claims its size without the disk space: refused unread.
+    const std::string huge = dir.file("huge");
+    writeBytes(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);
+    const auto hugeRead = readFile(huge);
+    ASSERT_FALSE(hugeRead);
+    EXPECT_EQ(hugeRead.error().message,
+              huge + " is larger than " + std::to_string(kDefaultMaxReadBytes) + " bytes");
 }
 
 }  // namespace

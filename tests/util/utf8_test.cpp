@@ -47,5 +47,41 @@ TEST(DecodeUtf8, AgreesWithUtf8procOnEverySequence) {
     }
 }
 
+TEST(TrimWhiteSpace, DropsEveryWhiteSpaceCharacterAtBothEndsOnly) {
+    struct Case {
+        std::string_view in, out;
+    };
+    const Case cases[] = {
+        {" \t\r\n\v\ftrue \r", "true"},
+        {"true\xC2\xA0", "true"},                                // no-break space
+        {"\xE3\x80\x80true\xE3\x80\x80", "true"},                // ideographic space
+        {"\xC2\x85\xE1\x9A\x80\xE2\x80\x8A\xE2\x80\xA8x", "x"},  // NEL, ogham, hair, line sep.
+        {"\xE2\x80\xAF\xE2\x81\x9F"
+         "a b\xE2\x80\xA9",
+         "a b"},  // narrow nbsp, math space, para sep.
+        {"a\xC2\xA0"
+         "b",
+         "a\xC2\xA0"
+         "b"},                                                       // inside stays
+        {"\xE2\x80\x8Bx\xEF\xBB\xBF", "\xE2\x80\x8Bx\xEF\xBB\xBF"},  // zero width: not white space
+        {"\xC2 x \xA0", "\xC2 x \xA0"},                              // invalid bytes are kept
+        {"\xC2\xA0 \xE3\x80\x80", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(trimWhiteSpace(c.in), c.out) << c.in;
+}
+
+TEST(EqualFoldingCase, SimpleCaseFoldingBeyondAscii) {
+    EXPECT_TRUE(equalFoldingCase("storeAccounts", "\xC5\xBFTOREACCOUNTS"));  // long s
+    EXPECT_TRUE(equalFoldingCase("key",
+                                 "\xE2\x84\xAA"
+                                 "EY"));               // Kelvin sign
+    EXPECT_FALSE(equalFoldingCase("i", "\xC4\xB0"));   // Turkic dotted capital I
+    EXPECT_FALSE(equalFoldingCase("I", "\xC4\xB1"));   // and dotless small i
+    EXPECT_FALSE(equalFoldingCase("ss", "\xC3\x9F"));  // sharp s folds to "ss" only fully
+    EXPECT_FALSE(equalFoldingCase("key", "keys"));
+    EXPECT_TRUE(equalFoldingCase("a\xFF", "A\xFF"));
+    EXPECT_FALSE(equalFoldingCase("a\xFF", "a\xFE"));
+}
+
 }  // namespace
 }  // namespace corvane::util

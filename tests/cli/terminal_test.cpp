@@ -1,0 +1,122 @@
+// The executable run on a pseudo-terminal, as a user at a shell runs it.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// corvane with a new terminal as its controlling terminal, standard input and
+// standard error; standard output is a pipe.
+class TerminalRun {
+public:
+    explicit TerminalRun(std::vector<std::string> args) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        const std::string slaveName = ::ptsname(master_);
+        int out[2];
+        if (::pipe(out) != 0) return;
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setsid();
+            const int slave =
+                ::open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
+            ::dup2(slave, 0);
+            ::dup2(out[1], 1);
+            ::dup2(slave, 2);
+            ::close(master_);
+            ::close(out[0]);
+            ::execv(CORVANE_EXE, argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+    }
+    ~TerminalRun() {
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        ::close(master_);
+        ::close(out_);
+    }
+    TerminalRun(const TerminalRun&) = delete;
+    TerminalRun& operator=(const TerminalRun&) = delete;
+
+    // What the terminal shows up to and including `text`, or all it showed
+    // when the program fell silent first.
+    std::string waitFor(const std::string& text) {
+        std::string seen;
+        while (!seen.ends_with(text)) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, 10'000) != 1) break;
+            char c = 0;
+            if (::read(master_, &c, 1) != 1) break;
+            seen += c;
+        }
+        return seen;
+    }
+    void type(const std::string& line) {
+        ASSERT_EQ(::write(master_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+    [[nodiscard]] bool echoes() const {
+        termios t{};
+        return ::tcgetattr(master_, &t) == 0 && (t.c_lflag & ECHO) != 0;
+    }
+    [[nodiscard]] std::string commandLine() const {
+        const int fd = ::open(("/proc/" + std::to_string(pid_) + "/cmdline").c_str(), O_RDONLY);
+        std::string text(4096, '\0');
+        const ssize_t n = ::read(fd, text.data(), text.size());
+        ::close(fd);
+        text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        return text;
+    }
+    // Standard output to its end, and the exit status.
+    std::pair<std::string, int> finish() {
+        std::string text;
+        char buf[256];
+        for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<std::size_t>(n));
+        int status = 0;
+        ::waitpid(std::exchange(pid_, -1), &status, 0);
+        return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+private:
+    int master_ = -1;
+    int out_ = -1;
+    pid_t pid_ = -1;
+};
+
+TEST(Terminal, MissingSecretsAreAskedForWithEchoOffAndGivenOnesHidden) {
+    TerminalRun run({"corvane", "-cli", "-account", "example.com", "-pin", "1234"});
+    ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
+    const std::string cmdline = run.commandLine();
+    EXPECT_EQ(cmdline, std::string("corvane\0-cli\0-account\0example.com\0-pin\0xxxx\0", 44));
+    EXPECT_FALSE(run.echoes());
+
+    run.type("correct horse\n");
+    EXPECT_EQ(run.waitFor("\n"), "\r\n");  // the line end alone shows
+    EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+    EXPECT_TRUE(run.echoes());
+}
+
+TEST(Terminal, BothSecretsAreAskedForPasscodeFirst) {
+    TerminalRun run({"corvane", "-cli", "-account", "example.com"});
+    ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
+    run.type("correct horse\n");
+    EXPECT_EQ(run.waitFor("PIN: "), "\r\nPIN: ");
+    run.type("1234\n");
+    EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+}
+
+}  // namespace
