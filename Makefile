@@ -28,11 +28,13 @@ configure: deps
 build: configure
 	cmake --build --preset default
 
-# What CI runs. Every step fails on a warning, a failing test, a sanitizer
-# report, a formatting difference or a static-analysis finding.
+# What CI runs: the tests, again under sanitizers, a short fuzzing run, the
+# format and static-analysis checks, and the Windows tests under Wine. Every
+# step fails on a warning, a failing test, a sanitizer report, a fuzzer
+# finding, a formatting difference or a static-analysis finding.
 test: build
 	ctest --preset default
-	$(MAKE) --no-print-directory asan-test format-check tidy
+	$(MAKE) --no-print-directory asan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test:
