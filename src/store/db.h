@@ -46,8 +46,6 @@ public:
     // Wipes and drops the key and drops the records.
     void Close();
 
-    [[nodiscard]] const util::SecureBytes& key() const { return key_; }
-
 private:
     DB(std::string path, util::SecureBytes key);
     friend util::Result<DB> Open(std::string_view dir, std::string_view passcode,

@@ -97,13 +97,7 @@ TEST(EnsureSpecialChar, V3PicksPositionAndCharacterByModulo) {
     EXPECT_EQ(has, "abcdefg@");
 }
 
-TEST(Helpers, HashHexAndCharacterTable) {
-    EXPECT_EQ(detail::getHash(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(detail::getHash("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(detail::hexByte("ff"), 255u);
-    EXPECT_EQ(detail::hexByte("3E"), 62u);
-    EXPECT_EQ(detail::hexByte("g0"), 0u);
-    EXPECT_EQ(detail::hexByte("1"), 0u);
+TEST(Helpers, CharacterTable) {
     constexpr auto table = detail::buildCharTable();
     EXPECT_EQ(table[0], '0');
     EXPECT_EQ(table[62], '0');

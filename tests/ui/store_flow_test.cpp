@@ -80,14 +80,14 @@ TEST_F(StoreFlowTest, WrongPINKeepsTheOpenStoreAndARightOneReplacesIt) {
 
     generate("5678");
     EXPECT_EQ(state_->DB, first) << "the store that did not open changes nothing";
-    EXPECT_FALSE(first->key().isZero());
+    EXPECT_TRUE(first->GetAll().has_value());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
     EXPECT_EQ(visibleWindow("errorDialog"), nullptr)
         << "a store that does not open is not reported";
 
     generate("1234");
     EXPECT_NE(state_->DB, first);
-    EXPECT_TRUE(first->key().isZero()) << "the replaced store's key is wiped";
+    EXPECT_FALSE(first->GetAll().has_value()) << "the replaced store is closed";
     EXPECT_TRUE(find<QPushButton>("saveButton")->isVisible());
 }
 
@@ -244,7 +244,7 @@ TEST_F(StoreFlowTest, QuittingWipesTheKeyAndTheCachedSecrets) {
 
     QMenu* menu = trayMenu(*state_);
     EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
-    EXPECT_TRUE(state_->DB->key().isZero());
+    EXPECT_FALSE(state_->DB->GetAll().has_value());
     EXPECT_TRUE(state_->CachedPasscode.empty());
     EXPECT_TRUE(state_->CachedPIN.empty());
     EXPECT_TRUE(state_->CacheEnabled) << "the answer itself is no secret";

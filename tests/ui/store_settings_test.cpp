@@ -139,7 +139,7 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     save();
 
     EXPECT_EQ(state_.DB, nullptr);
-    EXPECT_TRUE(opened->key().isZero());
+    EXPECT_FALSE(opened->GetAll().has_value());
     EXPECT_TRUE(window_->isVisible());
     auto* error = window_->findChild<QMessageBox*>("errorDialog");
     ASSERT_NE(error, nullptr);
