@@ -12,6 +12,9 @@
 #include "ui/separator.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLabel* makeLabel(const QString& text, bool bold = false, bool italic = false) {
@@ -31,10 +34,10 @@ void ShowAbout(QWidget* /*asking*/) {
     auto* about = new QWidget(nullptr, Qt::Window);
     about->setObjectName("aboutWindow");
     about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowTitle("About CorVane");
+    about->setWindowTitle(u"About CorVane"_s);
 
     auto* logo = new QLabel;
-    logo->setPixmap(QPixmap(":/CorVanelogo.png"));
+    logo->setPixmap(QPixmap(u":/CorVanelogo.png"_s));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMinimumSize(186, 146);
     logo->setAccessibleName(QStringLiteral("CorVane logo"));
@@ -46,16 +49,16 @@ void ShowAbout(QWidget* /*asking*/) {
     auto* layout = new QVBoxLayout(about);
     layout->addWidget(logo, 1);
     layout->addWidget(makeSeparator());
-    layout->addWidget(makeLabel("CorVane Password Manager", true));
-    layout->addWidget(makeLabel("Version 3.0"));
+    layout->addWidget(makeLabel(u"CorVane Password Manager"_s, true));
+    layout->addWidget(makeLabel(u"Version 3.0"_s));
     layout->addWidget(makeSeparator());
     layout->addWidget(
-        makeLabel("Remember just one password and a PIN\n"
-                  "for all the passwords you'll ever need!",
+        makeLabel(u"Remember just one password and a PIN\n"
+                  u"for all the passwords you'll ever need!"_s,
                   false, true));
     layout->addWidget(makeSeparator());
-    layout->addWidget(makeLabel("Halvord Ltd"));
-    layout->addWidget(makeLabel("https://corvane.app"));
+    layout->addWidget(makeLabel(u"Halvord Ltd"_s));
+    layout->addWidget(makeLabel(u"https://corvane.app"_s));
     layout->addWidget(ok);
 
     enterPressesFocusedButton(about);

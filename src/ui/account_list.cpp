@@ -23,6 +23,9 @@
 #include "util/utf8.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -102,7 +105,7 @@ public:
         : state_(state), onSelect_(std::move(onSelect)), now_(std::move(now)) {
         setObjectName("accountListWindow");
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle("Account List");
+        setWindowTitle(u"Account List"_s);
         resize(sizeOnScreen(this, QSize(720, 520)));
 
         auto* search = new QLineEdit;
@@ -113,11 +116,11 @@ public:
         model_ = new AccountTableModel(this);
         table_ = makeTable(model_);
 
-        auto* showAll = new QCheckBox("Show all versions");
+        auto* showAll = new QCheckBox(u"Show all versions"_s);
         showAll->setObjectName("showAllCheck");
-        auto* print = new QPushButton("Print Summary");
+        auto* print = new QPushButton(u"Print Summary"_s);
         print->setObjectName("printSummaryButton");
-        auto* closeButton = new QPushButton("Close");
+        auto* closeButton = new QPushButton(u"Close"_s);
         closeButton->setObjectName("closeButton");
 
         auto* buttons = new QHBoxLayout;

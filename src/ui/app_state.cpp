@@ -15,6 +15,9 @@
 static void initResources() { Q_INIT_RESOURCE(corvane); }
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Wipes what the run has held in memory; harmless when repeated.
@@ -72,11 +75,11 @@ int AppState::Run() {
 
 AppState newAppState(QApplication& app) {
     initResources();
-    QApplication::setApplicationName("CorVane");
-    QApplication::setApplicationVersion("3.0");
-    QApplication::setOrganizationDomain("corvane.app");
-    QApplication::setDesktopFileName("app.corvane.CorVane");
-    QApplication::setWindowIcon(QIcon(":/corvane_icon.png"));
+    QApplication::setApplicationName(u"CorVane"_s);
+    QApplication::setApplicationVersion(u"3.0"_s);
+    QApplication::setOrganizationDomain(u"corvane.app"_s);
+    QApplication::setDesktopFileName(u"app.corvane.CorVane"_s);
+    QApplication::setWindowIcon(QIcon(u":/corvane_icon.png"_s));
     // Closing the main window only hides it; the tray menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -7,17 +7,20 @@
 
 namespace corvane::ui {
 
+using namespace Qt::StringLiterals;
+
 void promptCachePreference(AppState& state, QWidget* parent, std::string_view passcode,
                            std::string_view pin, QDialog* after) {
     const CheckDialog question{
-        .objectName = "cacheQuestion",
-        .title = "Password caching",
-        .lines = {"Would you like CorVane to remember your password and PIN whilst it is running?",
-                  "This is only recommended on a private computer.",
-                  "CorVane will NEVER save your password or PIN."},
-        .checkText = "Save my response on this computer and don't ask again.",
-        .confirmText = "Yes",
-        .dismissText = "No",
+        .objectName = u"cacheQuestion"_s,
+        .title = u"Password caching"_s,
+        .lines =
+            {u"Would you like CorVane to remember your password and PIN whilst it is running?"_s,
+             u"This is only recommended on a private computer."_s,
+             u"CorVane will NEVER save your password or PIN."_s},
+        .checkText = u"Save my response on this computer and don't ask again."_s,
+        .confirmText = u"Yes"_s,
+        .dismissText = u"No"_s,
     };
     showCheckDialog(
         parent, question,

@@ -13,6 +13,9 @@
 #include <string>
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The lengths the row offers; a stored preference may lie outside them.
@@ -68,7 +71,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     entry_->setToolTip(QStringLiteral("A length from %1 to %2 characters")
                            .arg(kMinCustomLength)
                            .arg(kMaxCustomLength));
-    entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance("00000") + kEntryPadding);
+    entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance(u"00000"_s) + kEntryPadding);
     setValue(preferred < 1 ? kUnsetLength : preferred);
     entry_->setValidator(new LengthValidator(value_, entry_));
 

@@ -28,6 +28,9 @@
 #include "ui/wait_cursor.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The checks before generating, refusals first: a refusal as an error to
@@ -55,14 +58,15 @@ QMimeData* secretMimeData(const QString& password) {
 #if defined(Q_OS_WIN)
     const QByteArray noDword(4, '\0');
     mime->setData(
-        R"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")",
+        uR"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")"_s,
         noDword);
-    mime->setData(R"(application/x-qt-windows-mime;value="CanIncludeInClipboardHistory")", noDword);
-    mime->setData(R"(application/x-qt-windows-mime;value="CanUploadToCloudClipboard")", noDword);
+    mime->setData(uR"(application/x-qt-windows-mime;value="CanIncludeInClipboardHistory")"_s,
+                  noDword);
+    mime->setData(uR"(application/x-qt-windows-mime;value="CanUploadToCloudClipboard")"_s, noDword);
 #elif defined(Q_OS_MACOS)
-    mime->setData("application/x-nspasteboard-concealed-type", password.toUtf8());
+    mime->setData(u"application/x-nspasteboard-concealed-type"_s, password.toUtf8());
 #else
-    mime->setData("x-kde-passwordManagerHint", "secret");
+    mime->setData(u"x-kde-passwordManagerHint"_s, "secret");
 #endif
     return mime;
 }
@@ -216,7 +220,7 @@ void MainWindow::saveAccountInfo() {
         showError(this, saved.error().message);
         return;
     }
-    showInformation(this, "Saved", "Account information saved.");
+    showInformation(this, u"Saved"_s, u"Account information saved."_s);
     saveButton_->hide();
 }
 

@@ -34,6 +34,9 @@
 #include "ui/wait_cursor.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::size_t kPINBytes = 4;
@@ -62,7 +65,7 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle("CorVane Password Manager");
+    setWindowTitle(u"CorVane Password Manager"_s);
     buildControls();
     layOut();
     connectControls();
@@ -76,14 +79,14 @@ void MainWindow::buildControls() {
 
     accountEntry_ = new QLineEdit;
     accountEntry_->setObjectName("accountEntry");
-    accountEntry_->setPlaceholderText("e.g. gmail.com");
+    accountEntry_->setPlaceholderText(u"e.g. gmail.com"_s);
     accountEntry_->setAccessibleName(QStringLiteral("Account"));
     versionLabel_ = new QLabel;
     versionLabel_->setObjectName("versionLabel");
     QFont bold = versionLabel_->font();
     bold.setBold(true);
     versionLabel_->setFont(bold);
-    versionButton_ = makeButton("versionButton", "+");
+    versionButton_ = makeButton("versionButton", u"+"_s);
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
     versionButton_->setToolTip(QStringLiteral("Next password version"));
     versionButton_->setAccessibleName(QStringLiteral("Next password version"));
@@ -102,11 +105,11 @@ void MainWindow::buildControls() {
     passwordTypeSelect_->setAccessibleName(QStringLiteral("Password Type"));
     customLengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
     customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
-    specialCheck_ = new QCheckBox("Include special characters (@%+...)");
+    specialCheck_ = new QCheckBox(u"Include special characters (@%+...)"_s);
     specialCheck_->setObjectName("specialCheck");
     specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
-    generateButton_ = makeButton("generateButton", "Generate Password");
+    generateButton_ = makeButton("generateButton", u"Generate Password"_s);
     QPalette primary = generateButton_->palette();
     primary.setColor(QPalette::Button, primary.color(QPalette::Highlight));
     primary.setColor(QPalette::ButtonText, primary.color(QPalette::HighlightedText));
@@ -121,13 +124,13 @@ void MainWindow::buildControls() {
     storeNotice_->setObjectName(QStringLiteral("storeNotice"));
     storeNotice_->setWordWrap(true);
     storeNotice_->hide();
-    copyButton_ = makeButton("copyButton", "Copy Password to Clipboard");
+    copyButton_ = makeButton("copyButton", u"Copy Password to Clipboard"_s);
     copyButton_->setEnabled(false);
-    saveButton_ = makeButton("saveButton", "Save Account Info");
+    saveButton_ = makeButton("saveButton", u"Save Account Info"_s);
     saveButton_->hide();
-    accountListButton_ = makeButton("accountListButton", "Account List");
+    accountListButton_ = makeButton("accountListButton", u"Account List"_s);
     accountListButton_->setEnabled(state_.DB != nullptr);
-    settingsButton_ = makeButton("settingsButton", "Settings");
+    settingsButton_ = makeButton("settingsButton", u"Settings"_s);
 }
 
 void MainWindow::layOut() {
@@ -141,19 +144,19 @@ void MainWindow::layOut() {
     passcodeRow->addWidget(fingerprint_);
 
     auto* form = new QFormLayout;
-    form->addRow("Account", accountRow);
+    form->addRow(u"Account"_s, accountRow);
     form->addRow(QStringLiteral("Passcode"), passcodeRow);
-    form->addRow("PIN", pinEntry_);
-    form->addRow("Algorithm", algorithmSelect_);
-    form->addRow("Password Type", passwordTypeSelect_);
+    form->addRow(u"PIN"_s, pinEntry_);
+    form->addRow(u"Algorithm"_s, algorithmSelect_);
+    form->addRow(u"Password Type"_s, passwordTypeSelect_);
     form->addRow(QString(), customLengthRow_);
-    form->addRow("Options", specialCheck_);
+    form->addRow(u"Options"_s, specialCheck_);
 
     auto* content = new QVBoxLayout(this);
     content->addLayout(form);
     content->addWidget(generateButton_);
     content->addWidget(makeSeparator());
-    content->addWidget(new QLabel("Your generated password:"));
+    content->addWidget(new QLabel(u"Your generated password:"_s));
     content->addWidget(resultEntry_);
     content->addWidget(storeNotice_);
     content->addLayout(makePair(copyButton_, saveButton_));
@@ -296,9 +299,9 @@ void MainWindow::tryUnlock() {
 
 void MainWindow::openAccountList() {
     if (!state_.DB) {
-        showInformation(this, "Account store",
-                        "Generate a password first — the store unlocks automatically with "
-                        "your passcode and PIN.");
+        showInformation(this, u"Account store"_s,
+                        u"Generate a password first — the store unlocks automatically with "
+                        u"your passcode and PIN."_s);
         return;
     }
     ShowAccountList(state_, this,
@@ -317,9 +320,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     hide();
     if (!trayNoticeShown_) {
         trayNoticeShown_ = true;
-        tray_->showMessage("CorVane",
-                           "CorVane will stay in your system tray. Click on the icon to re-open "
-                           "at any time.");
+        tray_->showMessage(u"CorVane"_s,
+                           u"CorVane will stay in your system tray. Click on the icon to re-open "
+                           u"at any time."_s);
     }
 }
 

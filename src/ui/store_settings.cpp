@@ -24,6 +24,9 @@
 #include "ui/separator.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
@@ -38,9 +41,9 @@ public:
         const config::Prefs& prefs = state.Prefs;
         setObjectName("settingsWindow");
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle("Settings");
+        setWindowTitle(u"Settings"_s);
 
-        storeCheck_ = new QCheckBox("Enable encrypted account store");
+        storeCheck_ = new QCheckBox(u"Enable encrypted account store"_s);
         storeCheck_->setObjectName("storeCheck");
         storeCheck_->setChecked(prefs.StoreAccounts);
 
@@ -63,7 +66,7 @@ public:
         typeSelect_->setAccessibleName(QStringLiteral("Default Password Type"));
         lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
-        specialCheck_ = new QCheckBox("Include special characters by default");
+        specialCheck_ = new QCheckBox(u"Include special characters by default"_s);
         specialCheck_->setObjectName("specialCheck");
         specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
@@ -80,7 +83,7 @@ public:
         delayLabel_ = new QLabel(delayText());
         delayLabel_->setObjectName("delayLabel");
 
-        auto* saveButton = new QPushButton("Save Settings");
+        auto* saveButton = new QPushButton(u"Save Settings"_s);
         saveButton->setObjectName("saveSettingsButton");
         saveButton->setDefault(true);
 
@@ -92,14 +95,14 @@ public:
         delayRow->addWidget(delayLabel_);
 
         form_ = new QFormLayout;
-        form_->addRow("Account Store", storeCheck_);
-        form_->addRow("Store Location", locationRow);
+        form_->addRow(u"Account Store"_s, storeCheck_);
+        form_->addRow(u"Store Location"_s, locationRow);
         form_->addRow(QString(), storeNote);
-        form_->addRow("Default Password Type", typeSelect_);
+        form_->addRow(u"Default Password Type"_s, typeSelect_);
         form_->addRow(QString(), lengthRow_);
         form_->addRow(QString(), specialCheck_);
-        form_->addRow("Default Algorithm", algorithmSelect_);
-        form_->addRow("Clipboard Wipe Delay", delayRow);
+        form_->addRow(u"Default Algorithm"_s, algorithmSelect_);
+        form_->addRow(u"Clipboard Wipe Delay"_s, delayRow);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form_);
@@ -129,7 +132,7 @@ public:
     }
 
 private:
-    [[nodiscard]] QString delayText() const { return QString::number(delay_) + "s"; }
+    [[nodiscard]] QString delayText() const { return QString::number(delay_) + u"s"_s; }
 
     void setStoreControlsEnabled(bool enabled) {
         locationEntry_->setEnabled(enabled);
@@ -137,7 +140,7 @@ private:
     }
 
     void chooseFolder() {
-        auto* chooser = new QFileDialog(this, "Store Location");
+        auto* chooser = new QFileDialog(this, u"Store Location"_s);
         chooser->setObjectName("folderChooser");
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->setFileMode(QFileDialog::Directory);

@@ -10,6 +10,8 @@
 
 namespace corvane::ui {
 
+using namespace Qt::StringLiterals;
+
 void reopen(QWidget* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -19,14 +21,14 @@ void reopen(QWidget* window) {
 
 QMenu* trayMenu(AppState& state) {
     MainWindow* window = state.MainWin;
-    auto* menu = new QMenu("CorVane", window);
-    menu->addAction("Open", window, [window] { reopen(window); });
+    auto* menu = new QMenu(u"CorVane"_s, window);
+    menu->addAction(u"Open"_s, window, [window] { reopen(window); });
     menu->addSeparator();
-    menu->addAction("About", window, [window] { ShowAbout(window); });
+    menu->addAction(u"About"_s, window, [window] { ShowAbout(window); });
     // Qt's tray adds no quit entry of its own. exit() rather than quit(),
     // which would first ask the main window to close, and so only hide it.
     menu->addSeparator();
-    menu->addAction("Quit", window, [] { QCoreApplication::exit(0); });
+    menu->addAction(u"Quit"_s, window, [] { QCoreApplication::exit(0); });
     return menu;
 }
 
@@ -34,7 +36,7 @@ void SetupTray(AppState& state) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     MainWindow* window = state.MainWin;
     auto* tray = new QSystemTrayIcon(QApplication::windowIcon(), window);
-    tray->setToolTip("CorVane");
+    tray->setToolTip(u"CorVane"_s);
     tray->setContextMenu(trayMenu(state));
     // The notice on closing promises that a click on the icon brings the window back.
     QObject::connect(tray, &QSystemTrayIcon::activated, window,

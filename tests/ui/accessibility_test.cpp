@@ -11,6 +11,9 @@
 #include "ui/dialogs.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString accessibleName(QWidget* widget) {
@@ -56,40 +59,41 @@ TEST_F(MainWindowTest, EveryControlOfEveryWindowHasAnAccessibleName) {
     state_->DB = sampleStore();
     open();
     expectNamed(window_.get());
-    expectNames(window_.get(), {{"accountEntry", "Account"},
-                                {"passcodeEntry", "Passcode"},
-                                {"pinEntry", "PIN"},
-                                {"algorithmSelect", "Algorithm"},
-                                {"passwordTypeSelect", "Password Type"},
-                                {"lengthEntry", "Length"},
-                                {"lengthSlider", "Length"},
-                                {"resultEntry", "Your generated password"},
-                                {"passcodeFingerprint", "Passcode fingerprint"}});
+    expectNames(window_.get(), {{u"accountEntry"_s, u"Account"_s},
+                                {u"passcodeEntry"_s, u"Passcode"_s},
+                                {u"pinEntry"_s, u"PIN"_s},
+                                {u"algorithmSelect"_s, u"Algorithm"_s},
+                                {u"passwordTypeSelect"_s, u"Password Type"_s},
+                                {u"lengthEntry"_s, u"Length"_s},
+                                {u"lengthSlider"_s, u"Length"_s},
+                                {u"resultEntry"_s, u"Your generated password"_s},
+                                {u"passcodeFingerprint"_s, u"Passcode fingerprint"_s}});
     QStringList toggles;
-    for (auto* toggle : window_->findChildren<QWidget*>("revealToggle")) {
+    for (auto* toggle : window_->findChildren<QWidget*>(u"revealToggle"_s)) {
         toggles << accessibleName(toggle);
     }
-    EXPECT_EQ(toggles, QStringList({"Show or hide Passcode", "Show or hide PIN"}));
+    EXPECT_EQ(toggles, QStringList({u"Show or hide Passcode"_s, u"Show or hide PIN"_s}));
 
     for (const SecondaryWindow& secondary : secondaryWindows()) {
         secondary.open(*state_);
-        expectNamed(visibleWindow(secondary.name));
+        expectNamed(visibleWindow(QLatin1StringView(secondary.name)));
     }
-    expectNames(visibleWindow("settingsWindow"), {{"locationEntry", "Store Location"},
-                                                  {"typeSelect", "Default Password Type"},
-                                                  {"algorithmSelect", "Default Algorithm"},
-                                                  {"delaySlider", "Clipboard Wipe Delay"}});
-    expectNames(visibleWindow("accountListWindow"), {{"accountTable", "Accounts"}});
-    QWidget* about = visibleWindow("aboutWindow");
+    expectNames(visibleWindow(u"settingsWindow"_s),
+                {{u"locationEntry"_s, u"Store Location"_s},
+                 {u"typeSelect"_s, u"Default Password Type"_s},
+                 {u"algorithmSelect"_s, u"Default Algorithm"_s},
+                 {u"delaySlider"_s, u"Clipboard Wipe Delay"_s}});
+    expectNames(visibleWindow(u"accountListWindow"_s), {{u"accountTable"_s, u"Accounts"_s}});
+    QWidget* about = visibleWindow(u"aboutWindow"_s);
     for (auto* label : about->findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) {
-            EXPECT_EQ(accessibleName(label), "CorVane logo");
+            EXPECT_EQ(accessibleName(label), u"CorVane logo"_s);
         }
     }
 
     expectNamed(showError(window_.get(), "a message"));
     promptCachePreference(*state_, window_.get(), "correct horse", "1234");
-    expectNamed(visibleWindow("cacheQuestion"));
+    expectNamed(visibleWindow(u"cacheQuestion"_s));
 }
 
 }  // namespace

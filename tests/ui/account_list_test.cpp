@@ -20,6 +20,9 @@
 #include "window_lookup.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -90,7 +93,7 @@ TEST(CellText, ShowsEveryColumn) {
 TEST(AccountList, NoWindowWithoutAStore) {
     AppState state;
     ShowAccountList(state, nullptr, [](AccountDetails) {});
-    EXPECT_EQ(visibleWindow("accountListWindow"), nullptr);
+    EXPECT_EQ(visibleWindow(u"accountListWindow"_s), nullptr);
 }
 
 // One store for the whole suite: opening one costs a 64 MiB key derivation.
@@ -125,11 +128,11 @@ protected:
         SelectCallback onSelect;
         if (withCallback) onSelect = [this](AccountDetails account) { picked_ = account; };
         ShowAccountList(state_, nullptr, onSelect, [this] { return now_; });
-        window_ = visibleWindow("accountListWindow");
+        window_ = visibleWindow(u"accountListWindow"_s);
         watched_ = window_;
         if (window_ == nullptr) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
-        return window_->findChild<QTableView*>("accountTable");
+        return window_->findChild<QTableView*>(u"accountTable"_s);
     }
     static void click(QTableView* table, int row, int column = 0) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
@@ -152,9 +155,9 @@ protected:
 TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     QTableView* table = open();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(window_->windowTitle(), "Account List");
+    EXPECT_EQ(window_->windowTitle(), u"Account List"_s);
     EXPECT_EQ(window_->size(), QSize(720, 520));
-    auto* search = window_->findChild<QLineEdit*>("searchEntry");
+    auto* search = window_->findChild<QLineEdit*>(u"searchEntry"_s);
     EXPECT_EQ(search->placeholderText().toStdString(), "Search accounts\u2026");
 
     const QAbstractItemModel* model = table->model();
@@ -162,7 +165,7 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
                             "Version", "Algorithm", "Created"};
     int total = 0;
     for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]);
+        EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(titles[c]));
         EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
         total += table->columnWidth(c);
     }
@@ -176,40 +179,40 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
         for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
         return out;
     };
-    EXPECT_EQ(names(), QStringList({"mail", "webmail"}));
-    EXPECT_EQ(model->index(0, 3).data().toString(), "3");
-    EXPECT_EQ(model->index(1, 4).data().toString(), "Argon2id (v3)");
+    EXPECT_EQ(names(), QStringList({u"mail"_s, u"webmail"_s}));
+    EXPECT_EQ(model->index(0, 3).data().toString(), u"3"_s);
+    EXPECT_EQ(model->index(1, 4).data().toString(), u"Argon2id (v3)"_s);
 
-    QTest::keyClicks(search, "WEB");
-    EXPECT_EQ(names(), QStringList({"webmail"}));
+    QTest::keyClicks(search, u"WEB"_s);
+    EXPECT_EQ(names(), QStringList({u"webmail"_s}));
     search->clear();
-    window_->findChild<QCheckBox*>("showAllCheck")->setChecked(true);
-    EXPECT_EQ(names(), QStringList({"Mail", "webmail", "mail", "MAIL"}));
+    window_->findChild<QCheckBox*>(u"showAllCheck"_s)->setChecked(true);
+    EXPECT_EQ(names(), QStringList({u"Mail"_s, u"webmail"_s, u"mail"_s, u"MAIL"_s}));
 
-    auto* print = window_->findChild<QPushButton*>("printSummaryButton");
+    auto* print = window_->findChild<QPushButton*>(u"printSummaryButton"_s);
     print->click();
-    QWidget* summary = visibleWindow("summaryWindow");
+    QWidget* summary = visibleWindow(u"summaryWindow"_s);
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->windowTitle(), "Account Summary (Printable)");
+    EXPECT_EQ(summary->windowTitle(), u"Account Summary (Printable)"_s);
     EXPECT_EQ(summary->size(), QSize(680, 500));
-    auto* report = summary->findChild<QPlainTextEdit*>("summaryText");
+    auto* report = summary->findChild<QPlainTextEdit*>(u"summaryText"_s);
     EXPECT_EQ(report->toPlainText().toStdString(), summaryText(db_->GetAll().value()));
     EXPECT_TRUE(report->isReadOnly());
     // Columns line up only when every character is as wide as any other. Measured,
     // since some monospaced fonts do not declare themselves fixed-pitch.
     const QFontMetrics metrics(report->font());
-    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
-    EXPECT_EQ(metrics.horizontalAdvance('.'), metrics.horizontalAdvance('M'));
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    EXPECT_EQ(metrics.horizontalAdvance(u'.'), metrics.horizontalAdvance(u'M'));
     summary->close();
 
     // The store switched off meanwhile: the list empties and prints nothing.
     state_.DB.reset();
-    search->setText("mail");
+    search->setText(u"mail"_s);
     EXPECT_EQ(model->rowCount(), 0);
     print->click();
-    EXPECT_EQ(visibleWindow("summaryWindow"), nullptr);
+    EXPECT_EQ(visibleWindow(u"summaryWindow"_s), nullptr);
 
-    window_->findChild<QPushButton*>("closeButton")->click();
+    window_->findChild<QPushButton*>(u"closeButton"_s)->click();
     EXPECT_TRUE(closedAndDeleted(watched_));
 }
 

@@ -10,6 +10,9 @@
 #include "main_window_fixture.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Set before anything in the process loads OpenSSL's configuration.
@@ -25,13 +28,14 @@ TEST_F(MainWindowTest, BrokenCryptoLibraryShowsTheErrorAndNoPassword) {
     open();
     for (const int algorithm : {0, 1}) {
         find<QComboBox>("algorithmSelect")->setCurrentIndex(algorithm);
-        fill("example.com", "correct horse", "1234");
+        fill(u"example.com"_s, u"correct horse"_s, u"1234"_s);
         click("generateButton");
-        auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
+        auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
         ASSERT_NE(error, nullptr) << "algorithm " << algorithm;
-        EXPECT_EQ(error->text(), "Crypto self-test failed: the crypto library fails AES-256-GCM");
+        EXPECT_EQ(error->text(),
+                  u"Crypto self-test failed: the crypto library fails AES-256-GCM"_s);
         error->close();
-        EXPECT_EQ(entry("resultEntry")->text(), "");
+        EXPECT_EQ(entry("resultEntry")->text(), u""_s);
         EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
     }
 }

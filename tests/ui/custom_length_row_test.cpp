@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(CustomLengthRow, EntryAndSliderFollowEachOther) {
     CustomLengthRow row(16);
-    auto* entry = row.findChild<QLineEdit*>("lengthEntry");
-    auto* slider = row.findChild<QSlider*>("lengthSlider");
+    auto* entry = row.findChild<QLineEdit*>(u"lengthEntry"_s);
+    auto* slider = row.findChild<QSlider*>(u"lengthSlider"_s);
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(entry->text(), "16");
+    EXPECT_EQ(entry->text(), u"16"_s);
     EXPECT_EQ(slider->value(), 16);
 
     // Text set by the program counts only as a whole number from 4 to 128, and
@@ -34,15 +37,15 @@ TEST(CustomLengthRow, EntryAndSliderFollowEachOther) {
                            {"128", 128},
                            {"4", 4},
                            {"99999999999999999999", 4}}) {
-        entry->setText(set.text);
+        entry->setText(QString::fromUtf8(set.text));
         EXPECT_EQ(row.value(), set.value) << set.text;
         EXPECT_EQ(slider->value(), set.value) << set.text;
-        EXPECT_EQ(entry->text(), set.text);
+        EXPECT_EQ(entry->text(), QString::fromUtf8(set.text));
     }
 
     slider->setValue(37);
     EXPECT_EQ(row.value(), 37);
-    EXPECT_EQ(entry->text(), "37");
+    EXPECT_EQ(entry->text(), u"37"_s);
 }
 
 // Typing refuses what can never become a length from 4 to 128, visibly: the
@@ -64,32 +67,32 @@ TEST(CustomLengthRow, TypingRefusesLengthsOutsideTheRange) {
                                {" 30", "30", 30, "30"},
                                {"3", "3", 16, "16"}}) {
         CustomLengthRow row(16);
-        auto* entry = row.findChild<QLineEdit*>("lengthEntry");
+        auto* entry = row.findChild<QLineEdit*>(u"lengthEntry"_s);
         entry->clear();
         QTest::keyClicks(entry, QString::fromLatin1(typed.keys));
-        EXPECT_EQ(entry->text(), typed.shown) << typed.keys;
+        EXPECT_EQ(entry->text(), QString::fromUtf8(typed.shown)) << typed.keys;
         EXPECT_EQ(row.value(), typed.value) << typed.keys;
-        EXPECT_EQ(row.findChild<QSlider*>("lengthSlider")->value(), typed.value) << typed.keys;
+        EXPECT_EQ(row.findChild<QSlider*>(u"lengthSlider"_s)->value(), typed.value) << typed.keys;
 
         // Leaving the entry puts the length in use back in place of a partial one.
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(entry, &leave);
-        EXPECT_EQ(entry->text(), typed.afterLeaving) << typed.keys;
+        EXPECT_EQ(entry->text(), QString::fromUtf8(typed.afterLeaving)) << typed.keys;
     }
 }
 
 TEST(CustomLengthRow, KeepsALengthBeyondTheSliderUntilMoved) {
     CustomLengthRow row(0);
-    auto* entry = row.findChild<QLineEdit*>("lengthEntry");
-    auto* slider = row.findChild<QSlider*>("lengthSlider");
+    auto* entry = row.findChild<QLineEdit*>(u"lengthEntry"_s);
+    auto* slider = row.findChild<QSlider*>(u"lengthSlider"_s);
     row.setValue(300);
     EXPECT_EQ(row.value(), 300);
-    EXPECT_EQ(entry->text(), "300");
+    EXPECT_EQ(entry->text(), u"300"_s);
     EXPECT_EQ(slider->value(), 128);
 
     slider->setValue(100);
     EXPECT_EQ(row.value(), 100);
-    EXPECT_EQ(entry->text(), "100");
+    EXPECT_EQ(entry->text(), u"100"_s);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "ui/tray.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const char* kPasscode = "correct horse";
@@ -36,17 +39,17 @@ TEST_P(RefusedInput, ShowsTheErrorAndGeneratesNothing) {
         state_->Prefs.DefaultCustomLength = c.customLength;
     }
     open();
-    fill("HTTP://www.Example.COM/x", c.passcode, c.pin);
+    fill(u"HTTP://www.Example.COM/x"_s, QString::fromUtf8(c.passcode), QString::fromUtf8(c.pin));
     click("generateButton");
 
-    auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->windowTitle(), "Error");
-    EXPECT_EQ(error->text(), c.message);
-    EXPECT_EQ(entry("resultEntry")->text(), "");
+    EXPECT_EQ(error->windowTitle(), u"Error"_s);
+    EXPECT_EQ(error->text(), QString::fromUtf8(c.message));
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s);
     EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
-    EXPECT_EQ(entry("accountEntry")->text(), "example.com") << "normalised all the same";
-    EXPECT_EQ(visibleWindow("cacheQuestion"), nullptr);
+    EXPECT_EQ(entry("accountEntry")->text(), u"example.com"_s) << "normalised all the same";
+    EXPECT_EQ(visibleWindow(u"cacheQuestion"_s), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, ShortPasscodeWarnsAndStillGenerates) {
     open();
-    fill("example.com", "abcde", "1234");
+    fill(u"example.com"_s, u"abcde"_s, u"1234"_s);
     click("generateButton");
 
-    auto* warning = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    auto* warning = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->windowTitle(), "Password problem");
-    EXPECT_TRUE(warning->text().startsWith("Warning: We recommend"));
-    EXPECT_EQ(entry("resultEntry")->text(), "YFIfUnUR");
+    EXPECT_EQ(warning->windowTitle(), u"Password problem"_s);
+    EXPECT_TRUE(warning->text().startsWith(u"Warning: We recommend"_s));
+    EXPECT_EQ(entry("resultEntry")->text(), u"YFIfUnUR"_s);
     EXPECT_TRUE(entry("resultEntry")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("copyButton")->isEnabled());
 }
@@ -91,17 +94,18 @@ TEST_P(CachingQuestion, AnswerAppliesToTheSecretsOfItsGeneration) {
     const CachingCase& c = GetParam();
     state_->Prefs.CachePassword.reset();
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
 
-    QWidget* question = visibleWindow("cacheQuestion");
+    QWidget* question = visibleWindow(u"cacheQuestion"_s);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->windowTitle(), "Password caching");
+    EXPECT_EQ(question->windowTitle(), u"Password caching"_s);
     EXPECT_FALSE(entry("resultEntry")->text().isEmpty()) << "shown without waiting for the answer";
-    EXPECT_EQ(entry("passcodeEntry")->text(), kPasscode) << "no saved answer: fields kept";
+    EXPECT_EQ(entry("passcodeEntry")->text(), QString::fromUtf8(kPasscode))
+        << "no saved answer: fields kept";
 
-    entry("passcodeEntry")->setText("edited meanwhile");
-    answer(question, c.tick, c.yes ? "Yes" : "No");
+    entry("passcodeEntry")->setText(u"edited meanwhile"_s);
+    answer(question, c.tick, c.yes ? u"Yes"_s : u"No"_s);
 
     EXPECT_EQ(state_->CacheEnabled, c.yes);
     EXPECT_EQ(state_->CachedPasscode.view(), c.yes ? kPasscode : "");
@@ -111,7 +115,7 @@ TEST_P(CachingQuestion, AnswerAppliesToTheSecretsOfItsGeneration) {
     EXPECT_EQ(config::Load().value().CachePassword, saved);
 
     click("generateButton");
-    EXPECT_EQ(visibleWindow("cacheQuestion") != nullptr, !c.tick)
+    EXPECT_EQ(visibleWindow(u"cacheQuestion"_s) != nullptr, !c.tick)
         << "asked until an answer is saved";
 }
 
@@ -125,39 +129,40 @@ INSTANTIATE_TEST_SUITE_P(Answers, CachingQuestion,
 TEST_F(MainWindowTest, SavedNoEmptiesTheSecretsAfterEachGeneration) {
     state_->Prefs.CachePassword = false;
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
     EXPECT_FALSE(entry("resultEntry")->text().isEmpty());
-    EXPECT_EQ(entry("passcodeEntry")->text(), "");
-    EXPECT_EQ(entry("pinEntry")->text(), "");
-    EXPECT_EQ(visibleWindow("cacheQuestion"), nullptr);
+    EXPECT_EQ(entry("passcodeEntry")->text(), u""_s);
+    EXPECT_EQ(entry("pinEntry")->text(), u""_s);
+    EXPECT_EQ(visibleWindow(u"cacheQuestion"_s), nullptr);
 }
 
 TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
     state_->Prefs.ClipboardDelay = 1;
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
-    entry("resultEntry")->setText("edited password");
+    entry("resultEntry")->setText(u"edited password"_s);
     click("copyButton");
 
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->text(), "edited password");
-    EXPECT_EQ(copied->data("x-kde-passwordManagerHint"), "secret");
+    EXPECT_EQ(copied->text(), u"edited password"_s);
+    EXPECT_EQ(copied->data(u"x-kde-passwordManagerHint"_s), "secret");
 
-    QWidget* notice = visibleWindow("clipboardNotice");
+    QWidget* notice = visibleWindow(u"clipboardNotice"_s);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->windowTitle(), "Password in clipboard");
+    EXPECT_EQ(notice->windowTitle(), u"Password in clipboard"_s);
     QStringList lines;
     for (auto* label : notice->findChildren<QLabel*>()) lines << label->text();
-    EXPECT_TRUE(lines.contains("For security reasons, the clipboard will be wiped in 1 seconds."));
-    answer(notice, true, "OK");
+    EXPECT_TRUE(
+        lines.contains(u"For security reasons, the clipboard will be wiped in 1 seconds."_s));
+    answer(notice, true, u"OK"_s);
     EXPECT_TRUE(state_->Prefs.ClipboardWarn);
     EXPECT_TRUE(config::Load().value().ClipboardWarn) << "the choice outlives the run";
 
     click("copyButton");
-    EXPECT_EQ(visibleWindow("clipboardNotice"), nullptr);
+    EXPECT_EQ(visibleWindow(u"clipboardNotice"_s), nullptr);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
 }
@@ -173,13 +178,13 @@ class ChangedInput : public MainWindowTest, public ::testing::WithParamInterface
 
 TEST_P(ChangedInput, ClearsTheResultAndDisablesCopy) {
     MainWindow& window = open();
-    fill("mail.example", kPasscode, "1234");
+    fill(u"mail.example"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
     ASSERT_FALSE(entry("resultEntry")->text().isEmpty());
     ASSERT_TRUE(find<QPushButton>("copyButton")->isEnabled());
 
     GetParam().change(window);
-    EXPECT_EQ(entry("resultEntry")->text(), "");
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s);
     EXPECT_FALSE(entry("resultEntry")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
@@ -187,7 +192,7 @@ TEST_P(ChangedInput, ClearsTheResultAndDisablesCopy) {
 
 template <class T>
 T* child(MainWindow& window, const char* name) {
-    return window.findChild<T*>(name);
+    return window.findChild<T*>(QLatin1StringView(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         InputChange{
             "passcode",
-            [](MainWindow& w) { QTest::keyClicks(child<QLineEdit>(w, "passcodeEntry"), "x"); }},
+            [](MainWindow& w) { QTest::keyClicks(child<QLineEdit>(w, "passcodeEntry"), u"x"_s); }},
         InputChange{"pin",
                     [](MainWindow& w) {
                         QTest::keyClick(child<QLineEdit>(w, "pinEntry"), Qt::Key_Backspace);
@@ -231,21 +236,21 @@ TEST_F(MainWindowTest, WipeLeavesWhatTheUserCopiedSince) {
     state_->Prefs.ClipboardDelay = 600;
     state_->Prefs.ClipboardWarn = true;
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
     click("copyButton");
-    QGuiApplication::clipboard()->setText("the user's own note");
+    QGuiApplication::clipboard()->setText(u"the user's own note"_s);
 
     QMenu* menu = trayMenu(*state_);
     EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own note");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the user's own note"_s);
 }
 
 TEST_F(MainWindowTest, PendingWipeIsDoneAtQuit) {
     state_->Prefs.ClipboardDelay = 600;
     state_->Prefs.ClipboardWarn = true;
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     click("generateButton");
     click("copyButton");
     ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());

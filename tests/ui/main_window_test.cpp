@@ -15,6 +15,9 @@
 #include "util/files.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct InitialCase {
@@ -38,12 +41,12 @@ TEST_P(InitialState, FollowsThePreferences) {
     MainWindow& window = open();
 
     EXPECT_EQ(state_->MainWin, &window);
-    EXPECT_EQ(window.windowTitle(), "CorVane Password Manager");
+    EXPECT_EQ(window.windowTitle(), u"CorVane Password Manager"_s);
     // As wide as asked, and as high as its content: no empty band below the buttons.
     EXPECT_EQ(window.size(), QSize(540, window.sizeHint().height()));
-    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v1");
-    EXPECT_EQ(entry("accountEntry")->text(), "");
-    EXPECT_EQ(entry("resultEntry")->text(), "");
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), u"v1"_s);
+    EXPECT_EQ(entry("accountEntry")->text(), u""_s);
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s);
     EXPECT_FALSE(entry("resultEntry")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
@@ -55,7 +58,7 @@ TEST_P(InitialState, FollowsThePreferences) {
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), c.algorithmIndex);
     EXPECT_EQ(find<QCheckBox>("specialCheck")->isChecked(), c.special);
     EXPECT_EQ(find<QWidget>("customLengthRow")->isVisible(), c.customRowShown);
-    EXPECT_EQ(entry("lengthEntry")->text(), c.lengthText);
+    EXPECT_EQ(entry("lengthEntry")->text(), QString::fromUtf8(c.lengthText));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,20 +76,21 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
     EXPECT_EQ(state_->Prefs, config::Prefs{}) << "not the defaults";
 
     open();
-    auto* notice = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    auto* notice = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->windowTitle(), "Preferences");
-    EXPECT_TRUE(notice->text().startsWith("CorVane could not read its preferences: " +
-                                          QString::fromStdString(path) + " is malformed"))
+    EXPECT_EQ(notice->windowTitle(), u"Preferences"_s);
+    EXPECT_TRUE(notice->text().startsWith(u"CorVane could not read its preferences: "_s +
+                                          QString::fromStdString(path) + u" is malformed"_s))
         << notice->text().toStdString();
-    EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + ".bad")) << "where it went";
+    EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + u".bad"_s))
+        << "where it went";
     notice->close();
 
     ASSERT_TRUE(state_->Prefs.Save());
     EXPECT_EQ(util::readFile(path + ".bad").value(), "{oops");
     window_.reset();
     open();
-    EXPECT_EQ(visibleWindow("informationDialog"), nullptr) << "told once";
+    EXPECT_EQ(visibleWindow(u"informationDialog"_s), nullptr) << "told once";
 }
 
 TEST_F(MainWindowTest, OptionControlsFollowEachOther) {
@@ -96,7 +100,7 @@ TEST_F(MainWindowTest, OptionControlsFollowEachOther) {
     type->setCurrentIndex(3);
     EXPECT_TRUE(row->isVisible());
     find<QSlider>("lengthSlider")->setValue(37);
-    EXPECT_EQ(entry("lengthEntry")->text(), "37");
+    EXPECT_EQ(entry("lengthEntry")->text(), u"37"_s);
     type->setCurrentIndex(1);
     EXPECT_FALSE(row->isVisible());
 }
@@ -104,28 +108,28 @@ TEST_F(MainWindowTest, OptionControlsFollowEachOther) {
 TEST_F(MainWindowTest, VersionButtonCountsUpAndRegeneratesWhenShown) {
     open();
     auto* label = find<QLabel>("versionLabel");
-    fill("example.com", "correct horse", "1234");
+    fill(u"example.com"_s, u"correct horse"_s, u"1234"_s);
     click("versionButton");
-    EXPECT_EQ(label->text(), "v2");
-    EXPECT_EQ(entry("resultEntry")->text(), "") << "nothing shown yet, nothing generated";
+    EXPECT_EQ(label->text(), u"v2"_s);
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s) << "nothing shown yet, nothing generated";
 
     click("generateButton");
     click("versionButton");
-    EXPECT_EQ(label->text(), "v3");
-    EXPECT_EQ(entry("resultEntry")->text(), "w1nbi0Cw");
+    EXPECT_EQ(label->text(), u"v3"_s);
+    EXPECT_EQ(entry("resultEntry")->text(), u"w1nbi0Cw"_s);
 
     entry("accountEntry")->clear();
-    EXPECT_EQ(label->text(), "v1");
+    EXPECT_EQ(label->text(), u"v1"_s);
 }
 
 TEST_F(MainWindowTest, WithoutAStoreTheAccountIsNormalisedOnEnterOnly) {
     open();
     auto* account = entry("accountEntry");
-    account->setText("HTTPS://WWW.Example.com/login");
-    EXPECT_EQ(account->text(), "HTTPS://WWW.Example.com/login");
+    account->setText(u"HTTPS://WWW.Example.com/login"_s);
+    EXPECT_EQ(account->text(), u"HTTPS://WWW.Example.com/login"_s);
     QTest::keyClick(account, Qt::Key_Return);
-    EXPECT_EQ(account->text(), "example.com");
-    EXPECT_EQ(entry("resultEntry")->text(), "") << "Enter does not generate";
+    EXPECT_EQ(account->text(), u"example.com"_s);
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s) << "Enter does not generate";
 }
 
 TEST_F(MainWindowTest, PickedRecordFillsTheForm) {
@@ -139,11 +143,11 @@ TEST_F(MainWindowTest, PickedRecordFillsTheForm) {
                        .Version = 4,
                        .Algorithm = 1,
                        .Created = {}});
-    EXPECT_EQ(entry("accountEntry")->text(), "Bank.example") << "a pick is not normalised";
-    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v4");
+    EXPECT_EQ(entry("accountEntry")->text(), u"Bank.example"_s) << "a pick is not normalised";
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), u"v4"_s);
     EXPECT_TRUE(find<QCheckBox>("specialCheck")->isChecked());
     EXPECT_EQ(type->currentIndex(), 3);
-    EXPECT_EQ(entry("lengthEntry")->text(), "20");
+    EXPECT_EQ(entry("lengthEntry")->text(), u"20"_s);
     EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 20);
     EXPECT_EQ(algorithm->currentIndex(), 1);
 
@@ -170,11 +174,11 @@ TEST_F(MainWindowTest, StoredLengthBeyondTheSliderIsKeptExactly) {
                        .Version = 1,
                        .Algorithm = 0,
                        .Created = {}});
-    EXPECT_EQ(entry("lengthEntry")->text(), "200");
+    EXPECT_EQ(entry("lengthEntry")->text(), u"200"_s);
     EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 128);
 
-    entry("passcodeEntry")->setText("correct horse");
-    entry("pinEntry")->setText("1234");
+    entry("passcodeEntry")->setText(u"correct horse"_s);
+    entry("pinEntry")->setText(u"1234"_s);
     click("generateButton");
     EXPECT_EQ(entry("resultEntry")->text().size(), 200);
 }
@@ -182,13 +186,13 @@ TEST_F(MainWindowTest, StoredLengthBeyondTheSliderIsKeptExactly) {
 TEST_F(MainWindowTest, ClosingWithATrayHidesAndKeepsTheForm) {
     MainWindow& window = open();
     window.setTrayIcon(new QSystemTrayIcon(&window));
-    entry("accountEntry")->setText("kept");
+    entry("accountEntry")->setText(u"kept"_s);
     for (int close = 0; close < 2; ++close) {
         window.show();
         EXPECT_FALSE(window.close()) << "the close request is refused";
         EXPECT_FALSE(window.isVisible());
     }
-    EXPECT_EQ(entry("accountEntry")->text(), "kept");
+    EXPECT_EQ(entry("accountEntry")->text(), u"kept"_s);
 }
 
 TEST_F(MainWindowTest, ClosingWithoutATrayQuits) {
@@ -200,26 +204,27 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     MainWindow& window = open();
     QMenu* menu = trayMenu(*state_);
     QStringList items;
-    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
-    ASSERT_EQ(items, QStringList({"Open", "-", "About", "-", "Quit"}));
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? u"-"_s : action->text());
+    ASSERT_EQ(items, QStringList({u"Open"_s, u"-"_s, u"About"_s, u"-"_s, u"Quit"_s}));
     const QList<QAction*> actions = menu->actions();
 
-    entry("accountEntry")->setText("kept");
+    entry("accountEntry")->setText(u"kept"_s);
     window.hide();
     actions[0]->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(entry("accountEntry")->text(), "kept");
+    EXPECT_EQ(entry("accountEntry")->text(), u"kept"_s);
 
     actions[2]->trigger();
     actions[2]->trigger();
     QList<QWidget*> abouts;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == "aboutWindow" && top->isVisible()) abouts << top;
+        if (top->objectName() == u"aboutWindow"_s && top->isVisible()) abouts << top;
     }
     ASSERT_EQ(abouts.size(), 2) << "every request opens its own window";
     QWidget* about = abouts.front();
-    EXPECT_EQ(about->windowTitle(), "About CorVane");
+    EXPECT_EQ(about->windowTitle(), u"About CorVane"_s);
     EXPECT_EQ(about->size(), QSize(360, 400));
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed size";
     const QPoint offCentre =
@@ -239,12 +244,12 @@ TEST_F(MainWindowTest, AccountListWithoutAStoreExplains) {
     open();
     find<QPushButton>("accountListButton")->setEnabled(true);  // as after a store was dropped
     click("accountListButton");
-    auto* notice = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    auto* notice = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->windowTitle(), "Account store");
+    EXPECT_EQ(notice->windowTitle(), u"Account store"_s);
     EXPECT_EQ(notice->text(),
-              "Generate a password first — the store unlocks automatically with "
-              "your passcode and PIN.");
+              u"Generate a password first — the store unlocks automatically with "
+              u"your passcode and PIN."_s);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "window_lookup.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const std::string kHead =
@@ -57,7 +60,7 @@ TEST(PrintSummary, PrintsInAMonospacedFont) {
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("summary.pdf"));
+    printer.setOutputFileName(dir.filePath(u"summary.pdf"_s));
     printSummary(QString::fromStdString(summaryText({account("webmail-home", 16, true, 1, 1)})),
                  printer);
 
@@ -75,7 +78,7 @@ protected:
         state_.DB = sampleStore();
         ASSERT_NE(state_.DB, nullptr);
         showPrintSummary(state_, nullptr);
-        window_ = visibleWindow("summaryWindow");
+        window_ = visibleWindow(u"summaryWindow"_s);
         ASSERT_NE(window_, nullptr);
     }
     void TearDown() override { closeAllWindows(); }
@@ -85,14 +88,14 @@ protected:
 };
 
 TEST_F(SummaryWindow, SavesTheReportAsAnOwnerOnlyTextFile) {
-    EXPECT_TRUE(window_->findChild<QPlainTextEdit*>("summaryText")->isReadOnly());
-    window_->findChild<QPushButton*>("saveTextButton")->click();
-    auto* chooser = window_->findChild<QFileDialog*>("saveTextDialog");
+    EXPECT_TRUE(window_->findChild<QPlainTextEdit*>(u"summaryText"_s)->isReadOnly());
+    window_->findChild<QPushButton*>(u"saveTextButton"_s)->click();
+    auto* chooser = window_->findChild<QFileDialog*>(u"saveTextDialog"_s);
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("accounts.txt");
+    const QString path = dir.filePath(u"accounts.txt"_s);
     chooser->selectFile(path);
     static_cast<QDialog*>(chooser)->accept();
 
@@ -105,8 +108,8 @@ TEST_F(SummaryWindow, SavesTheReportAsAnOwnerOnlyTextFile) {
 }
 
 TEST_F(SummaryWindow, PrintOpensThePrintDialog) {
-    window_->findChild<QPushButton*>("printButton")->click();
-    auto* dialog = window_->findChild<QPrintDialog*>("printDialog");
+    window_->findChild<QPushButton*>(u"printButton"_s)->click();
+    auto* dialog = window_->findChild<QPrintDialog*>(u"printDialog"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     dialog->reject();

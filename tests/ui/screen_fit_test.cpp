@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, EveryWindowFitsASmallScaledScreen) {
     expectFits(window_.get());
     for (const SecondaryWindow& secondary : secondaryWindows()) {
         secondary.open(*state_);
-        expectFits(visibleWindow(secondary.name));
+        expectFits(visibleWindow(QLatin1StringView(secondary.name)));
     }
 }
 

@@ -14,6 +14,9 @@
 #include "ui/tray.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const char* kPasscode = "correct horse";
@@ -42,12 +45,12 @@ protected:
 
 TEST_F(StoreFlowTest, GenerationOpensTheStoreAndSaveWritesTheForm) {
     open();
-    fill("example.com", kPasscode, "1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     find<QComboBox>("passwordTypeSelect")->setCurrentIndex(3);
-    entry("lengthEntry")->setText("20");
+    entry("lengthEntry")->setText(u"20"_s);
     find<QCheckBox>("specialCheck")->setChecked(true);
     click("versionButton");
-    generate("1234");
+    generate(u"1234"_s);
 
     ASSERT_NE(state_->DB, nullptr);
     EXPECT_TRUE(find<QPushButton>("accountListButton")->isEnabled());
@@ -55,10 +58,10 @@ TEST_F(StoreFlowTest, GenerationOpensTheStoreAndSaveWritesTheForm) {
     ASSERT_TRUE(save->isVisible());
 
     click("saveButton");
-    auto* saved = qobject_cast<QMessageBox*>(visibleWindow("informationDialog"));
+    auto* saved = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved->windowTitle(), "Saved");
-    EXPECT_EQ(saved->text(), "Account information saved.");
+    EXPECT_EQ(saved->windowTitle(), u"Saved"_s);
+    EXPECT_EQ(saved->text(), u"Account information saved."_s);
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(std::filesystem::exists(storeFile()));
     const auto records = state_->DB->GetAll().value();
@@ -72,20 +75,20 @@ TEST_F(StoreFlowTest, GenerationOpensTheStoreAndSaveWritesTheForm) {
 
 TEST_F(StoreFlowTest, WrongPINKeepsTheOpenStoreAndARightOneReplacesIt) {
     open();
-    fill("example.com", kPasscode, "1234");
-    generate("1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     click("saveButton");
     const std::shared_ptr<store::DB> first = state_->DB;
     ASSERT_NE(first, nullptr);
 
-    generate("5678");
+    generate(u"5678"_s);
     EXPECT_EQ(state_->DB, first) << "the store that did not open changes nothing";
     EXPECT_TRUE(first->GetAll().has_value());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
-    EXPECT_EQ(visibleWindow("errorDialog"), nullptr)
+    EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr)
         << "a store that does not open is not reported";
 
-    generate("1234");
+    generate(u"1234"_s);
     EXPECT_NE(state_->DB, first);
     EXPECT_FALSE(first->GetAll().has_value()) << "the replaced store is closed";
     EXPECT_TRUE(find<QPushButton>("saveButton")->isVisible());
@@ -93,12 +96,12 @@ TEST_F(StoreFlowTest, WrongPINKeepsTheOpenStoreAndARightOneReplacesIt) {
 
 TEST_F(StoreFlowTest, FailedSaveShowsTheErrorAndKeepsTheButton) {
     open();
-    fill("example.com", kPasscode, "1234");
-    generate("1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     ASSERT_TRUE(storeDir_.remove());
     click("saveButton");
 
-    auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->text().at(0).isUpper()) << error->text().toStdString();
     EXPECT_TRUE(find<QPushButton>("saveButton")->isVisible());
@@ -109,8 +112,8 @@ TEST_F(StoreFlowTest, FailedSaveShowsTheErrorAndKeepsTheButton) {
 // "https:bank.examplelogin" and threw the cursor to the end.
 TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecordAndEnterNormalisesIt) {
     open();
-    fill("", kPasscode, "1234");
-    generate("1234");
+    fill(u""_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     ASSERT_NE(state_->DB, nullptr);
     for (const auto& record : {store::AccountDetails{.AccountName = "example.com",
                               .Length = 8,
@@ -128,53 +131,54 @@ TEST_F(StoreFlowTest, TypingANameAppliesItsNewestRecordAndEnterNormalisesIt) {
     }
 
     QLineEdit* account = entry("accountEntry");
-    QTest::keyClicks(account, "https://www.Example.com/login");
-    EXPECT_EQ(account->text(), "https://www.Example.com/login");
-    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "v5");
+    QTest::keyClicks(account, u"https://www.Example.com/login"_s);
+    EXPECT_EQ(account->text(), u"https://www.Example.com/login"_s);
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), u"v5"_s);
     EXPECT_EQ(find<QComboBox>("passwordTypeSelect")->currentIndex(), 2);
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), 1);
     EXPECT_TRUE(find<QCheckBox>("specialCheck")->isChecked());
     QTest::keyClick(account, Qt::Key_Return);
-    EXPECT_EQ(account->text(), "example.com");
+    EXPECT_EQ(account->text(), u"example.com"_s);
     EXPECT_EQ(account->cursorPosition(), account->text().size());
 
     // A capital typed in the middle stays where the cursor is.
-    account->setText("mail.example");
+    account->setText(u"mail.example"_s);
     account->setCursorPosition(1);
-    QTest::keyClicks(account, "X");
-    EXPECT_EQ(account->text(), "mXail.example");
+    QTest::keyClicks(account, u"X"_s);
+    EXPECT_EQ(account->text(), u"mXail.example"_s);
     EXPECT_EQ(account->cursorPosition(), 2);
 
     // Generate writes the normalised name back, as Enter does.
-    account->setText("https://www.Example.com/login");
-    generate("1234");
-    EXPECT_EQ(account->text(), "example.com");
+    account->setText(u"https://www.Example.com/login"_s);
+    generate(u"1234"_s);
+    EXPECT_EQ(account->text(), u"example.com"_s);
     EXPECT_EQ(entry("resultEntry")->text(),
-              "Q]0TVpP]OZsDWuNsa.674*CFY5)tZNRzZAuXI8zXTET3X98S9YD3R)#C])tZ/pVM");
+              u"Q]0TVpP]OZsDWuNsa.674*CFY5)tZNRzZAuXI8zXTET3X98S9YD3R)#C])tZ/pVM"_s);
 }
 
 // A passcode typo with the store on once gave a password of the default
 // options without a hint.
 TEST_F(StoreFlowTest, StoreThatDoesNotOpenIsNoticedUntilTheNextGeneration) {
     open();
-    fill("example.com", kPasscode, "1234");
-    generate("1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     click("saveButton");
     ASSERT_TRUE(std::filesystem::exists(storeFile()));
     auto* notice = find<QLabel>("storeNotice");
     EXPECT_FALSE(notice->isVisible());
 
-    entry("passcodeEntry")->setText("correct horsf");
-    generate("1234");
+    entry("passcodeEntry")->setText(u"correct horsf"_s);
+    generate(u"1234"_s);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(),
-              "The account store did not open with this passcode and PIN. Check them for a typo.");
-    EXPECT_EQ(entry("resultEntry")->text(), "Xton8JsA") << "the password is still shown";
-    EXPECT_EQ(visibleWindow("errorDialog"), nullptr) << "not blocking";
+    EXPECT_EQ(
+        notice->text(),
+        u"The account store did not open with this passcode and PIN. Check them for a typo."_s);
+    EXPECT_EQ(entry("resultEntry")->text(), u"Xton8JsA"_s) << "the password is still shown";
+    EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr) << "not blocking";
 
-    entry("passcodeEntry")->setText(kPasscode);
+    entry("passcodeEntry")->setText(QString::fromUtf8(kPasscode));
     EXPECT_TRUE(notice->isVisible()) << "until the next generation";
-    generate("1234");
+    generate(u"1234"_s);
     EXPECT_FALSE(notice->isVisible());
 }
 
@@ -182,8 +186,8 @@ TEST_F(StoreFlowTest, StoreThatDoesNotOpenIsNoticedUntilTheNextGeneration) {
 // reloads the store with the other copy's record.
 TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedIsRefusedUntilReloaded) {
     open();
-    fill("first.example", kPasscode, "1234");
-    generate("1234");
+    fill(u"first.example"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     {
         auto other = store::Open(storeDir_.path().toStdString(), kPasscode, "1234");
         ASSERT_TRUE(other.has_value());
@@ -195,22 +199,23 @@ TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedIsRefusedUntilReloaded) {
                                         .Created = {}}));
     }
     click("saveButton");
-    auto* error = qobject_cast<QMessageBox*>(visibleWindow("errorDialog"));
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
     ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(error->text().startsWith("The account store file has changed since it was opened"))
+    EXPECT_TRUE(
+        error->text().startsWith(u"The account store file has changed since it was opened"_s))
         << error->text().toStdString();
     error->close();
 
-    generate("1234");
+    generate(u"1234"_s);
     click("saveButton");
-    EXPECT_EQ(visibleWindow("errorDialog"), nullptr);
+    EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr);
     EXPECT_EQ(store::Open(storeDir_.path().toStdString(), kPasscode, "1234")->GetAll()->size(), 2U);
 }
 
 TEST_F(StoreFlowTest, StoreWaitsForAPauseInTyping) {
     open();
-    QTest::keyClicks(entry("passcodeEntry"), kPasscode);
-    QTest::keyClicks(entry("pinEntry"), "1234");
+    QTest::keyClicks(entry("passcodeEntry"), QString::fromUtf8(kPasscode));
+    QTest::keyClicks(entry("pinEntry"), u"1234"_s);
     EXPECT_TRUE(find<QTimer>("unlockTimer")->isActive());
     EXPECT_EQ(find<QTimer>("unlockTimer")->interval(), 400);
     EXPECT_EQ(state_->DB, nullptr) << "nothing opens while the user types";
@@ -220,25 +225,25 @@ TEST_F(StoreFlowTest, StoreUnlocksAfterAPauseInTyping) {
     open(std::chrono::milliseconds(0));  // the pause is over at the next turn of the loop
     auto* accountList = find<QPushButton>("accountListButton");
     auto* unlock = find<QTimer>("unlockTimer");
-    QTest::keyClicks(entry("passcodeEntry"), kPasscode);
-    QTest::keyClicks(entry("pinEntry"), "0000");
+    QTest::keyClicks(entry("passcodeEntry"), QString::fromUtf8(kPasscode));
+    QTest::keyClicks(entry("pinEntry"), u"0000"_s);
     EXPECT_TRUE(QTest::qWaitFor([unlock] { return !unlock->isActive(); }, 5000));
     EXPECT_EQ(state_->DB, nullptr) << "a PIN the check refuses opens nothing";
-    EXPECT_EQ(visibleWindow("errorDialog"), nullptr);
+    EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr);
 
     entry("pinEntry")->clear();
-    QTest::keyClicks(entry("pinEntry"), "1234");
+    QTest::keyClicks(entry("pinEntry"), u"1234"_s);
     EXPECT_TRUE(QTest::qWaitFor([this] { return state_->DB != nullptr; }, 30000));
     EXPECT_TRUE(accountList->isEnabled());
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
-    EXPECT_EQ(entry("resultEntry")->text(), "") << "unlocking generates nothing";
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s) << "unlocking generates nothing";
 }
 
 TEST_F(StoreFlowTest, QuittingWipesTheKeyAndTheCachedSecrets) {
     state_->CacheEnabled = true;
     open();
-    fill("example.com", kPasscode, "1234");
-    generate("1234");
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
     ASSERT_NE(state_->DB, nullptr);
     ASSERT_EQ(state_->CachedPasscode.view(), kPasscode);
 

@@ -18,6 +18,9 @@
 #include "window_lookup.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class StoreSettingsWindow : public ::testing::Test {
@@ -27,7 +30,7 @@ protected:
 
     QWidget* open() {
         ShowStoreSettings(state_, nullptr);
-        window_ = visibleWindow("settingsWindow");
+        window_ = visibleWindow(u"settingsWindow"_s);
         return window_;
     }
     template <class T>
@@ -46,17 +49,17 @@ TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
     state_.Prefs.DefaultCustomLength = 0;
     state_.Prefs.ClipboardDelay = 7;
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(window_->windowTitle(), "Settings");
+    EXPECT_EQ(window_->windowTitle(), u"Settings"_s);
     EXPECT_EQ(window_->size(), QSize(520, window_->sizeHint().height()));
 
     EXPECT_EQ(find<QComboBox>("typeSelect")->currentIndex(), -1);
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), -1);
     EXPECT_FALSE(find<QWidget>("customLengthRow")->isVisibleTo(window_));
-    EXPECT_EQ(find<QLineEdit>("lengthEntry")->text(), "16");
+    EXPECT_EQ(find<QLineEdit>("lengthEntry")->text(), u"16"_s);
     EXPECT_EQ(find<QSlider>("lengthSlider")->value(), 16);
-    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "7s");
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), u"7s"_s);
     auto* location = find<QLineEdit>("locationEntry");
-    EXPECT_EQ(location->text(), "");
+    EXPECT_EQ(location->text(), u""_s);
     EXPECT_EQ(location->placeholderText(), QDir::homePath());
     EXPECT_FALSE(location->isEnabled());
     EXPECT_FALSE(find<QPushButton>("browseButton")->isEnabled());
@@ -91,9 +94,9 @@ TEST_F(StoreSettingsWindow, ControlsFollowEachOtherUntilSaved) {
 
     auto* delay = find<QSlider>("delaySlider");
     delay->setValue(delay->maximum());
-    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "120s");
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), u"120s"_s);
     delay->setValue(delay->minimum());
-    EXPECT_EQ(find<QLabel>("delayLabel")->text(), "10s");
+    EXPECT_EQ(find<QLabel>("delayLabel")->text(), u"10s"_s);
 
     auto* store = find<QCheckBox>("storeCheck");
     auto* location = find<QLineEdit>("locationEntry");
@@ -107,7 +110,7 @@ TEST_F(StoreSettingsWindow, ControlsFollowEachOtherUntilSaved) {
 
     QTemporaryDir folder;
     find<QPushButton>("browseButton")->click();
-    auto* chooser = window_->findChild<QFileDialog*>("folderChooser");
+    auto* chooser = window_->findChild<QFileDialog*>(u"folderChooser"_s);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->fileMode(), QFileDialog::Directory);
     chooser->selectFile(folder.path());
@@ -132,7 +135,7 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     state_.Prefs.StoreAccounts = true;
 
     // A directory where the temporary preferences file must go makes the write fail.
-    const QString blocker = QDir::home().filePath(".corvane.json.tmp");
+    const QString blocker = QDir::home().filePath(u".corvane.json.tmp"_s);
     ASSERT_TRUE(QDir().mkpath(blocker));
     ASSERT_NE(open(), nullptr);
     find<QCheckBox>("storeCheck")->setChecked(false);
@@ -141,10 +144,10 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     EXPECT_EQ(state_.DB, nullptr);
     EXPECT_FALSE(opened->GetAll().has_value());
     EXPECT_TRUE(window_->isVisible());
-    auto* error = window_->findChild<QMessageBox*>("errorDialog");
+    auto* error = window_->findChild<QMessageBox*>(u"errorDialog"_s);
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->isVisible());
-    EXPECT_EQ(error->windowTitle(), "Error");
+    EXPECT_EQ(error->windowTitle(), u"Error"_s);
     const auto failure = state_.Prefs.Save();
     ASSERT_FALSE(failure.has_value());
     QString message = QString::fromStdString(failure.error().message);

@@ -9,7 +9,7 @@
 // The child of `parent` with this object name; a test failure when missing.
 template <class T>
 T* findNamed(const QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(name);
+    T* child = parent->findChild<T*>(QLatin1StringView(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
