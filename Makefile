@@ -46,9 +46,11 @@ format-check:
 	clang-format-16 --dry-run -Werror $(SOURCES)
 
 # Reads the sanitizer build's compile commands: clang 16 parses std::expected.
+# Headers count when they are the project's own, not moc's output in the build.
 tidy:
 	cmake --preset asan
-	run-clang-tidy-16 -quiet -p build-asan '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
+	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench)/' \
+	  '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
 
 # The layers that build for Windows here, cross-compiled and tested under Wine.
 wine-test: deps

@@ -125,7 +125,7 @@ public:
             resize(width(), sizeHint().height());
         });
         connect(delaySlider, &QSlider::valueChanged, this, [this](int steps) {
-            delay_ = steps * kDelayStep;
+            delay_ = std::int64_t{steps} * kDelayStep;
             delayLabel_->setText(delayText());
         });
         connect(saveButton, &QPushButton::clicked, this, &StoreSettingsWindow::saveSettings);

@@ -26,6 +26,7 @@ public:
         int out[2];
         if (::pipe(out) != 0) return;
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_ = ::fork();
