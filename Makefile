@@ -29,13 +29,12 @@ build: configure
 	cmake --build --preset default
 
 # What CI runs: the tests, again under sanitizers, a short fuzzing run, the
-# format check, and the Windows tests under Wine. Every step fails on a
-# warning, a failing test, a sanitizer report, a fuzzer finding or a
-# formatting difference. `make tidy` is not part of it until its findings in
-# the newest code are mended.
+# format check, static analysis, and the Windows tests under Wine. Every step
+# fails on a warning, a failing test, a sanitizer report, a fuzzer finding, a
+# formatting difference or a clang-tidy finding.
 test: build
 	ctest --preset default
-	$(MAKE) --no-print-directory asan-test fuzz-smoke format-check wine-test
+	$(MAKE) --no-print-directory asan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test:
@@ -47,11 +46,13 @@ format-check:
 	clang-format-16 --dry-run -Werror $(SOURCES)
 
 # Reads the sanitizer build's compile commands: clang 16 parses std::expected.
-# Headers count when they are the project's own, not moc's output in the build.
+# The build provides the moc output the sources include; headers count when
+# they are the project's own, not that output.
 tidy:
 	cmake --preset asan
-	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench)/' \
-	  '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
+	cmake --build --preset asan
+	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench|fuzz)/' \
+	  '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
 
 # The layers that build for Windows here, cross-compiled and tested under Wine.
 wine-test: deps

@@ -150,12 +150,16 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
         }
 
         if (const auto* member = std::get_if<bool Options::*>(&option->field)) {
-            const std::optional<bool> on = value ? parseSwitch(*value) : true;
-            if (!on) {
-                return fail("invalid boolean value " + quote(*value) + " for -" +
-                            std::string(name) + ": parse error");
+            bool on = true;
+            if (value) {
+                const std::optional<bool> parsed = parseSwitch(*value);
+                if (!parsed) {
+                    return fail("invalid boolean value " + quote(*value) + " for -" +
+                                std::string(name) + ": parse error");
+                }
+                on = *parsed;
             }
-            options.*(*member) = *on;
+            options.*(*member) = on;
             continue;
         }
 

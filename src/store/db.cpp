@@ -86,7 +86,8 @@ util::Status DB::checkUnchanged() const {
     const auto current = util::readFile(path_, kMaxStoreBytes);
     if (!current && !current.error().is(util::ErrorKind::NotFound))
         return std::unexpected(current.error());
-    if (current.has_value() == onDisk_.has_value() && (!current || *current == *onDisk_)) return {};
+    const bool unchanged = current ? onDisk_ && *current == *onDisk_ : !onDisk_;
+    if (unchanged) return {};
     return failure(
         "the account store file has changed since it was opened (another copy of CorVane may "
         "have saved to it); nothing was saved. Generate the password again to reload the store, "

@@ -14,7 +14,7 @@ namespace corvane::ui {
 
 struct AppState;
 
-using SelectCallback = std::function<void(store::AccountDetails)>;
+using SelectCallback = std::function<void(const store::AccountDetails&)>;
 using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // Opens a new account list window over the open store; does nothing without one.

@@ -271,7 +271,7 @@ void MainWindow::applyAccount(const store::AccountDetails& account) {
     }
 }
 
-void MainWindow::onSelect(store::AccountDetails account) {
+void MainWindow::onSelect(const store::AccountDetails& account) {
     accountEntry_->setText(QString::fromStdString(account.AccountName));
     applyAccount(account);
 }
@@ -305,7 +305,7 @@ void MainWindow::openAccountList() {
         return;
     }
     ShowAccountList(state_, this,
-                    [this](store::AccountDetails account) { onSelect(std::move(account)); });
+                    [this](const store::AccountDetails& account) { onSelect(account); });
 }
 
 void MainWindow::openSettings() { ShowStoreSettings(state_, this); }

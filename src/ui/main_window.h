@@ -36,7 +36,7 @@ public:
     MainWindow(AppState& state, std::chrono::milliseconds unlockDelay);
 
     // Fills the form from a record picked in the account list.
-    void onSelect(store::AccountDetails account);
+    void onSelect(const store::AccountDetails& account);
 
     // With a tray icon, closing hides the window; without one it quits.
     void setTrayIcon(QSystemTrayIcon* tray) { tray_ = tray; }

@@ -200,8 +200,8 @@ bool outOfDoubleRange(std::string_view number) {
 // `text` with every number outside a double's range replaced by kOutOfRange,
 // or nothing when it holds none.
 std::optional<std::string> withOutOfRangeReplaced(std::string_view text) {
-    std::optional<std::string> out;
-    std::size_t copied = 0;
+    std::string out;
+    std::size_t copied = 0;  // stays 0 until a number is replaced
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -218,14 +218,14 @@ std::optional<std::string> withOutOfRangeReplaced(std::string_view text) {
                 std::min(text.find_first_not_of("0123456789+-.eE", i), text.size());
             const std::string_view number = text.substr(i, end - i);
             if (isJsonNumber(number) && outOfDoubleRange(number)) {
-                if (!out) out.emplace();
-                out->append(text.substr(copied, i - copied)).append(kOutOfRange);
+                out.append(text.substr(copied, i - copied)).append(kOutOfRange);
                 copied = end;
             }
             i = end - 1;
         }
     }
-    if (out) out->append(text.substr(copied));
+    if (copied == 0) return std::nullopt;
+    out.append(text.substr(copied));
     return out;
 }
 

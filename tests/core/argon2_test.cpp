@@ -142,21 +142,23 @@ TEST(Argon2, LeavesTheWorkAreaWiped) {
     WorkArea area;
     ASSERT_TRUE(argon2id({password, salt, {}, {}, 2, 256, 2, 32}, area));
     const auto* p = static_cast<const unsigned char*>(area.data());
-    EXPECT_TRUE(std::all_of(p, p + 256 * 1024, [](unsigned char c) { return c == 0; }));
+    EXPECT_TRUE(
+        std::all_of(p, p + std::size_t{256} * 1024, [](unsigned char c) { return c == 0; }));
 }
 
 // A kept area, reused and grown, gives the same tags as fresh ones.
 TEST(Argon2, KeptMemoryGivesTheSameTags) {
-    const auto fresh = core::argon2id("pass", "saltsalt", 1, 64, 1, 16);
-    const auto big = core::argon2id("pass", "saltsalt", 2, 512, 2, 16);
-    ASSERT_TRUE(fresh && big);
+    // The tag as text, empty when the derivation failed.
+    const auto tag = [](std::uint32_t passes, std::uint32_t memoryKiB, std::uint32_t lanes) {
+        const auto t = core::argon2id("pass", "saltsalt", passes, memoryKiB, lanes, 16);
+        return t ? std::string(t->view()) : std::string();
+    };
+    const std::string fresh = tag(1, 64, 1), big = tag(2, 512, 2);
+    ASSERT_FALSE(fresh.empty() || big.empty());
     const KeepArgon2Memory keep;
     for (int i = 0; i < 2; ++i) {
-        const auto a = core::argon2id("pass", "saltsalt", 1, 64, 1, 16);
-        const auto b = core::argon2id("pass", "saltsalt", 2, 512, 2, 16);
-        ASSERT_TRUE(a && b);
-        EXPECT_EQ(a->view(), fresh->view());
-        EXPECT_EQ(b->view(), big->view());
+        EXPECT_EQ(tag(1, 64, 1), fresh);
+        EXPECT_EQ(tag(2, 512, 2), big);
     }
 }
 

@@ -229,7 +229,8 @@ TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
                                  Timestamp::parse("2026-12-16T15:52:22.123456789+01:00").value()};
     const std::size_t perRecord = detail::encodeAccounts({typical, typical}).size() -
                                   detail::encodeAccounts({typical}).size();
-    EXPECT_GT(kMaxStoreBytes, 2 * 200'000 * perRecord + detail::kNonceSize + detail::kTagSize);
+    EXPECT_GT(kMaxStoreBytes,
+              std::size_t{2} * 200'000 * perRecord + detail::kNonceSize + detail::kTagSize);
 }
 
 TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {

@@ -35,6 +35,7 @@ AccountDetails record(std::string name, std::int64_t version, std::int64_t lengt
 // Lengths identify the records below.
 std::vector<std::int64_t> lengths(const std::vector<AccountDetails>& rows) {
     std::vector<std::int64_t> out;
+    out.reserve(rows.size());
     for (const AccountDetails& row : rows) out.push_back(row.Length);
     return out;
 }
@@ -92,7 +93,7 @@ TEST(CellText, ShowsEveryColumn) {
 
 TEST(AccountList, NoWindowWithoutAStore) {
     AppState state;
-    ShowAccountList(state, nullptr, [](AccountDetails) {});
+    ShowAccountList(state, nullptr, [](const AccountDetails&) {});
     EXPECT_EQ(visibleWindow(u"accountListWindow"_s), nullptr);
 }
 
@@ -126,8 +127,8 @@ protected:
     QTableView* open(bool withCallback = true) {
         picked_.reset();
         SelectCallback onSelect;
-        if (withCallback) onSelect = [this](AccountDetails account) { picked_ = account; };
-        ShowAccountList(state_, nullptr, onSelect, [this] { return now_; });
+        if (withCallback) onSelect = [this](const AccountDetails& account) { picked_ = account; };
+        ShowAccountList(state_, nullptr, std::move(onSelect), [this] { return now_; });
         window_ = visibleWindow(u"accountListWindow"_s);
         watched_ = window_;
         if (window_ == nullptr) return nullptr;
@@ -242,9 +243,8 @@ TEST_F(AccountListWindow, TwoClicksOnOneRowWithinHalfASecondPickIt) {
             now_ = start + c.at;
             click(table, c.row, c.column);
         }
-        if (cases[i].picked) {
-            ASSERT_TRUE(picked_.has_value());
-            EXPECT_EQ(*picked_, shownRows()[static_cast<std::size_t>(*cases[i].picked)]);
+        if (const std::optional<int> row = cases[i].picked) {
+            EXPECT_EQ(picked_, shownRows()[static_cast<std::size_t>(*row)]);
             EXPECT_TRUE(closedAndDeleted(watched_));
         } else {
             EXPECT_FALSE(picked_.has_value());
@@ -263,8 +263,7 @@ TEST_F(AccountListWindow, DoubleClickEnterAndNoCallback) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
-    ASSERT_TRUE(picked_.has_value());
-    EXPECT_EQ(*picked_, shownRows()[1]);
+    EXPECT_EQ(picked_, shownRows()[1]);
     EXPECT_TRUE(closedAndDeleted(watched_));
 
     table = open();
@@ -272,8 +271,7 @@ TEST_F(AccountListWindow, DoubleClickEnterAndNoCallback) {
     table->setFocus();
     table->setCurrentIndex(table->model()->index(1, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    ASSERT_TRUE(picked_.has_value());
-    EXPECT_EQ(*picked_, shownRows()[1]);
+    EXPECT_EQ(picked_, shownRows()[1]);
 
     // Without a callback a pick only closes the list.
     table = open(false);

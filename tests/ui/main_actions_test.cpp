@@ -230,34 +230,34 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& test) { return std::string(test.param.label); });
 
-// The wipe used to clear whatever the clipboard held, also what the user
-// copied after the password.
-TEST_F(MainWindowTest, WipeLeavesWhatTheUserCopiedSince) {
-    state_->Prefs.ClipboardDelay = 600;
-    state_->Prefs.ClipboardWarn = true;
-    open();
-    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
-    click("generateButton");
-    click("copyButton");
-    QGuiApplication::clipboard()->setText(u"the user's own note"_s);
+class PendingWipeAtQuit : public MainWindowTest {
+protected:
+    // Copies a password whose wipe is still pending, runs `meanwhile`, quits
+    // from the tray and returns what the clipboard holds then.
+    QString copyAndQuit(const std::function<void()>& meanwhile) {
+        state_->Prefs.ClipboardDelay = 600;
+        state_->Prefs.ClipboardWarn = true;
+        open();
+        fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+        click("generateButton");
+        click("copyButton");
+        meanwhile();
+        QMenu* menu = trayMenu(*state_);
+        EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
+        return QGuiApplication::clipboard()->text();
+    }
+};
 
-    QMenu* menu = trayMenu(*state_);
-    EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the user's own note"_s);
+TEST_F(PendingWipeAtQuit, ClearsThePassword) {
+    EXPECT_EQ(copyAndQuit([] { EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty()); }),
+              u""_s);
 }
 
-TEST_F(MainWindowTest, PendingWipeIsDoneAtQuit) {
-    state_->Prefs.ClipboardDelay = 600;
-    state_->Prefs.ClipboardWarn = true;
-    open();
-    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
-    click("generateButton");
-    click("copyButton");
-    ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
-
-    QMenu* menu = trayMenu(*state_);
-    EXPECT_EQ(runUntilQuit([menu] { menu->actions().back()->trigger(); }), 0);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+// The wipe used to clear whatever the clipboard held, also what the user
+// copied after the password.
+TEST_F(PendingWipeAtQuit, LeavesWhatTheUserCopiedSince) {
+    const QString note = u"the user's own note"_s;
+    EXPECT_EQ(copyAndQuit([&note] { QGuiApplication::clipboard()->setText(note); }), note);
 }
 
 }  // namespace
