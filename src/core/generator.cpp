@@ -67,9 +67,8 @@ std::int64_t numRounds(std::int64_t type) {
     }
 }
 
-util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
-                                          std::string_view passcode, std::int64_t iterations,
-                                          std::int64_t length, bool special) {
+std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
+                            std::int64_t iterations, std::int64_t length, bool special) {
     const std::int64_t blocks = (length + 7) / 8;
     std::string password;
     password.reserve(static_cast<std::size_t>(blocks * 8));

@@ -43,9 +43,8 @@ constexpr CharTable buildCharTable() {
     for (std::size_t v = 0; v < table.size(); ++v) table[v] = kAlphabet62[v % kAlphabet62.size()];
     return table;
 }
-util::Result<std::string> generateLegacyN(std::string_view versionedAccount,
-                                          std::string_view passcode, std::int64_t iterations,
-                                          std::int64_t length, bool special);
+std::string generateLegacyN(std::string_view versionedAccount, std::string_view passcode,
+                            std::int64_t iterations, std::int64_t length, bool special);
 void ensureSpecialCharLegacy(std::string& password);
 util::Result<std::string> generateV3N(std::string_view versionedAccount, std::string_view passcode,
                                       std::string_view pin, std::int64_t length, bool special,
