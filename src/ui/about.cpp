@@ -40,10 +40,10 @@ void ShowAbout(QWidget* /*asking*/) {
     logo->setPixmap(QPixmap(u":/CorVanelogo.png"_s));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMinimumSize(186, 146);
-    logo->setAccessibleName(QStringLiteral("CorVane logo"));
+    logo->setAccessibleName(u"CorVane logo"_s);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("okButton"));
+    auto* ok = new QPushButton(u"OK"_s);
+    ok->setObjectName(u"okButton"_s);
     QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
 
     auto* layout = new QVBoxLayout(about);

@@ -77,7 +77,7 @@ private:
 QTableView* makeTable(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setObjectName("accountTable");
-    table->setAccessibleName(QStringLiteral("Accounts"));
+    table->setAccessibleName(u"Accounts"_s);
     table->setModel(model);
     // A pick is two clicks on one row, so no row is ever left highlighted.
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -111,7 +111,7 @@ public:
         auto* search = new QLineEdit;
         search->setObjectName("searchEntry");
         search->setPlaceholderText(QString::fromUtf8("Search accounts\u2026"));
-        search->setAccessibleName(QStringLiteral("Search accounts"));
+        search->setAccessibleName(u"Search accounts"_s);
 
         model_ = new AccountTableModel(this);
         table_ = makeTable(model_);

@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void openWithFocus(QDialog* dialog, QPushButton* defaultButton) {
@@ -37,7 +40,7 @@ QDialog* openMessage(QMessageBox::Icon icon, QWidget* parent, const QString& obj
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* ok = box->addButton(QMessageBox::Ok);
-    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setObjectName(u"okButton"_s);
     // Some desktop themes put an icon on standard buttons; the box has its own.
     ok->setIcon(QIcon());
     openWithFocus(box, ok);
@@ -49,13 +52,11 @@ QDialog* openMessage(QMessageBox::Icon icon, QWidget* parent, const QString& obj
 QDialog* showError(QWidget* parent, std::string_view message) {
     QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return openMessage(QMessageBox::Critical, parent, QStringLiteral("errorDialog"),
-                       QStringLiteral("Error"), text);
+    return openMessage(QMessageBox::Critical, parent, u"errorDialog"_s, u"Error"_s, text);
 }
 
 QDialog* showInformation(QWidget* parent, const QString& title, const QString& text) {
-    return openMessage(QMessageBox::Information, parent, QStringLiteral("informationDialog"), title,
-                       text);
+    return openMessage(QMessageBox::Information, parent, u"informationDialog"_s, title, text);
 }
 
 QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed,
@@ -68,16 +69,16 @@ QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialo
     auto* layout = new QVBoxLayout(dialog);
     for (const QString& line : content.lines) layout->addWidget(new QLabel(line));
     auto* check = new QCheckBox(content.checkText);
-    check->setObjectName(QStringLiteral("dialogCheck"));
+    check->setObjectName(u"dialogCheck"_s);
     layout->addWidget(check);
 
     auto* buttons = new QDialogButtonBox;
     if (!content.confirmText.isEmpty()) {
         buttons->addButton(content.confirmText, QDialogButtonBox::AcceptRole)
-            ->setObjectName(QStringLiteral("confirmButton"));
+            ->setObjectName(u"confirmButton"_s);
     }
     QPushButton* dismiss = buttons->addButton(content.dismissText, QDialogButtonBox::RejectRole);
-    dismiss->setObjectName(QStringLiteral("dismissButton"));
+    dismiss->setObjectName(u"dismissButton"_s);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

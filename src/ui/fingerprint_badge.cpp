@@ -4,6 +4,9 @@
 #include <QStringList>
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString glyph(const core::FingerprintMark& mark) {
@@ -22,11 +25,11 @@ QString describe(const core::FingerprintMark& mark) {
 }  // namespace
 
 FingerprintBadge::FingerprintBadge(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("passcodeFingerprint"));
-    setAccessibleName(QStringLiteral("Passcode fingerprint"));
+    setObjectName(u"passcodeFingerprint"_s);
+    setAccessibleName(u"Passcode fingerprint"_s);
     setToolTip(
-        QStringLiteral("Your passcode fingerprint: if it looks different from usual, check for a "
-                       "typo."));
+        u"Your passcode fingerprint: if it looks different from usual, check for a "
+        u"typo."_s);
     QFont larger = font();
     larger.setBold(true);
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
@@ -47,7 +50,7 @@ void FingerprintBadge::setSecrets(std::string_view passcode, std::string_view pi
     marks_ = core::passcodeFingerprint(passcode, pin);
     QStringList parts;
     for (const auto& mark : marks_) parts << describe(mark);
-    setAccessibleDescription(parts.join(QStringLiteral(", ")));
+    setAccessibleDescription(parts.join(u", "_s));
     update();
     show();
 }

@@ -6,6 +6,8 @@
 
 namespace corvane::ui {
 
+using namespace Qt::StringLiterals;
+
 void enterPressesFocusedButton(QWidget* window) {
     // Auto-default buttons take Enter while they have the focus; outside a
     // dialog Qt leaves that off.
@@ -14,7 +16,7 @@ void enterPressesFocusedButton(QWidget* window) {
 
 void escapeCloses(QWidget* window) {
     auto* close = new QAction(window);
-    close->setObjectName(QStringLiteral("closeOnEscape"));
+    close->setObjectName(u"closeOnEscape"_s);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);
     window->addAction(close);

@@ -102,7 +102,7 @@ void MainWindow::generatePassword() {
         return;
     }
     QDialog* warning = checked->empty() ? nullptr
-                                        : showInformation(this, QStringLiteral("Password problem"),
+                                        : showInformation(this, u"Password problem"_s,
                                                           QString::fromStdString(*checked));
     if (!state_.Prefs.CachePassword)
         promptCachePreference(state_, this, passcode.view(), pin.view(), warning);
@@ -159,14 +159,14 @@ void MainWindow::copyPassword() {
 
     if (state_.Prefs.ClipboardWarn) return;
     const CheckDialog notice{
-        .objectName = QStringLiteral("clipboardNotice"),
-        .title = QStringLiteral("Password in clipboard"),
-        .lines = {QStringLiteral("The password has been copied to your clipboard."),
-                  QStringLiteral("For security reasons, the clipboard will be wiped in %1 seconds.")
-                      .arg(seconds)},
-        .checkText = QStringLiteral("Do not show this message again."),
+        .objectName = u"clipboardNotice"_s,
+        .title = u"Password in clipboard"_s,
+        .lines = {u"The password has been copied to your clipboard."_s,
+                  u"For security reasons, the clipboard will be wiped in %1 seconds."_s.arg(
+                      seconds)},
+        .checkText = u"Do not show this message again."_s,
         .confirmText = {},
-        .dismissText = QStringLiteral("OK"),
+        .dismissText = u"OK"_s,
     };
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;

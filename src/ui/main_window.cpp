@@ -64,7 +64,7 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
                                           wipeKey_.size() / 4);
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
-    setObjectName(QStringLiteral("mainWindow"));
+    setObjectName(u"mainWindow"_s);
     setWindowTitle(u"CorVane Password Manager"_s);
     buildControls();
     layOut();
@@ -80,7 +80,7 @@ void MainWindow::buildControls() {
     accountEntry_ = new QLineEdit;
     accountEntry_->setObjectName("accountEntry");
     accountEntry_->setPlaceholderText(u"e.g. gmail.com"_s);
-    accountEntry_->setAccessibleName(QStringLiteral("Account"));
+    accountEntry_->setAccessibleName(u"Account"_s);
     versionLabel_ = new QLabel;
     versionLabel_->setObjectName("versionLabel");
     QFont bold = versionLabel_->font();
@@ -88,21 +88,21 @@ void MainWindow::buildControls() {
     versionLabel_->setFont(bold);
     versionButton_ = makeButton("versionButton", u"+"_s);
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
-    versionButton_->setToolTip(QStringLiteral("Next password version"));
-    versionButton_->setAccessibleName(QStringLiteral("Next password version"));
+    versionButton_->setToolTip(u"Next password version"_s);
+    versionButton_->setAccessibleName(u"Next password version"_s);
 
-    passcodeEntry_ = makeSecretEntry(QStringLiteral("Passcode"), QStringLiteral("Master passcode"));
+    passcodeEntry_ = makeSecretEntry(u"Passcode"_s, u"Master passcode"_s);
     passcodeEntry_->setObjectName("passcodeEntry");
     fingerprint_ = new FingerprintBadge;
-    pinEntry_ = makeSecretEntry(QStringLiteral("PIN"), QStringLiteral("4-digit PIN"));
+    pinEntry_ = makeSecretEntry(u"PIN"_s, u"4-digit PIN"_s);
     pinEntry_->setObjectName("pinEntry");
 
     algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
     algorithmSelect_->setObjectName("algorithmSelect");
-    algorithmSelect_->setAccessibleName(QStringLiteral("Algorithm"));
+    algorithmSelect_->setAccessibleName(u"Algorithm"_s);
     passwordTypeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
     passwordTypeSelect_->setObjectName("passwordTypeSelect");
-    passwordTypeSelect_->setAccessibleName(QStringLiteral("Password Type"));
+    passwordTypeSelect_->setAccessibleName(u"Password Type"_s);
     customLengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
     customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
     specialCheck_ = new QCheckBox(u"Include special characters (@%+...)"_s);
@@ -116,12 +116,12 @@ void MainWindow::buildControls() {
     generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
-    resultEntry_->setAccessibleName(QStringLiteral("Your generated password"));
+    resultEntry_->setAccessibleName(u"Your generated password"_s);
     resultEntry_->setEnabled(false);
     storeNotice_ = new QLabel(
-        QStringLiteral("The account store did not open with this passcode and PIN. Check them "
-                       "for a typo."));
-    storeNotice_->setObjectName(QStringLiteral("storeNotice"));
+        u"The account store did not open with this passcode and PIN. Check them "
+        u"for a typo."_s);
+    storeNotice_->setObjectName(u"storeNotice"_s);
     storeNotice_->setWordWrap(true);
     storeNotice_->hide();
     copyButton_ = makeButton("copyButton", u"Copy Password to Clipboard"_s);
@@ -145,7 +145,7 @@ void MainWindow::layOut() {
 
     auto* form = new QFormLayout;
     form->addRow(u"Account"_s, accountRow);
-    form->addRow(QStringLiteral("Passcode"), passcodeRow);
+    form->addRow(u"Passcode"_s, passcodeRow);
     form->addRow(u"PIN"_s, pinEntry_);
     form->addRow(u"Algorithm"_s, algorithmSelect_);
     form->addRow(u"Password Type"_s, passwordTypeSelect_);
@@ -188,8 +188,8 @@ void MainWindow::connectControls() {
     connect(algorithmSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
     connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
     // The row's entry follows its slider, so its text changes with every length change.
-    connect(customLengthRow_->findChild<QLineEdit*>(QStringLiteral("lengthEntry")),
-            &QLineEdit::textChanged, this, &MainWindow::clearResult);
+    connect(customLengthRow_->findChild<QLineEdit*>(u"lengthEntry"_s), &QLineEdit::textChanged,
+            this, &MainWindow::clearResult);
     connect(specialCheck_, &QCheckBox::toggled, this, &MainWindow::clearResult);
 
     connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);
@@ -217,7 +217,7 @@ void MainWindow::connectControls() {
 
 void MainWindow::setVersion(std::int64_t version) {
     currentVersion_ = version;
-    versionLabel_->setText(QStringLiteral("v") + QString::number(version));
+    versionLabel_->setText(u"v"_s + QString::number(version));
     clearResult();
 }
 
@@ -331,11 +331,11 @@ std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::millise
     state.MainWin = window.get();
     window->show();
     if (!state.PrefsProblem.empty()) {
-        showInformation(window.get(), QStringLiteral("Preferences"),
-                        QStringLiteral("CorVane could not read its preferences: %1.\n\nIt starts "
-                                       "with blank settings; the next change of a setting writes "
-                                       "a new preferences file.")
-                            .arg(QString::fromStdString(state.PrefsProblem)));
+        showInformation(
+            window.get(), u"Preferences"_s,
+            u"CorVane could not read its preferences: %1.\n\nIt starts "
+            u"with blank settings; the next change of a setting writes "
+            u"a new preferences file."_s.arg(QString::fromStdString(state.PrefsProblem)));
         state.PrefsProblem.clear();
     }
     return window;

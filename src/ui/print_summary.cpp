@@ -24,6 +24,9 @@
 #include "util/utf8.h"
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::array<std::size_t, 5> kWidths{30, 8, 8, 8, 12};
@@ -56,23 +59,22 @@ class SummaryWindow final : public QWidget {
 public:
     explicit SummaryWindow(std::string text) : text_(std::move(text)) {
         // No parent: the summary outlives the list window that asked for it.
-        setObjectName(QStringLiteral("summaryWindow"));
+        setObjectName(u"summaryWindow"_s);
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(QStringLiteral("Account Summary (Printable)"));
+        setWindowTitle(u"Account Summary (Printable)"_s);
         resize(sizeOnScreen(this, QSize(680, 500)));
 
         report_ = new QPlainTextEdit;
-        report_->setObjectName(QStringLiteral("summaryText"));
-        report_->setAccessibleName(QStringLiteral("Account summary"));
+        report_->setObjectName(u"summaryText"_s);
+        report_->setAccessibleName(u"Account summary"_s);
         report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         report_->setLineWrapMode(QPlainTextEdit::NoWrap);
         report_->setPlainText(QString::fromStdString(text_));
         // Read-only rather than disabled, so the text can still be scrolled and copied.
         report_->setReadOnly(true);
 
-        auto* print = makeButton(QStringLiteral("printButton"), QStringLiteral("Print\u2026"));
-        auto* save =
-            makeButton(QStringLiteral("saveTextButton"), QStringLiteral("Save as Text\u2026"));
+        auto* print = makeButton(u"printButton"_s, u"Print\u2026"_s);
+        auto* save = makeButton(u"saveTextButton"_s, u"Save as Text\u2026"_s);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(print);
@@ -93,7 +95,7 @@ private:
         // One printer per window keeps the user's choices between prints.
         if (!printer_) printer_ = std::make_unique<QPrinter>();
         auto* dialog = new QPrintDialog(printer_.get(), this);
-        dialog->setObjectName(QStringLiteral("printDialog"));
+        dialog->setObjectName(u"printDialog"_s);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(
             dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this,
@@ -102,13 +104,13 @@ private:
     }
 
     void saveAsText() {
-        auto* chooser = new QFileDialog(this, QStringLiteral("Save Summary as Text"));
-        chooser->setObjectName(QStringLiteral("saveTextDialog"));
+        auto* chooser = new QFileDialog(this, u"Save Summary as Text"_s);
+        chooser->setObjectName(u"saveTextDialog"_s);
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->setAcceptMode(QFileDialog::AcceptSave);
-        chooser->setNameFilter(QStringLiteral("Text files (*.txt)"));
-        chooser->setDefaultSuffix(QStringLiteral("txt"));
-        chooser->selectFile(QStringLiteral("corvane-summary.txt"));
+        chooser->setNameFilter(u"Text files (*.txt)"_s);
+        chooser->setDefaultSuffix(u"txt"_s);
+        chooser->selectFile(u"corvane-summary.txt"_s);
         connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
             const util::Status saved =
                 util::writeFileAtomic(QFile::encodeName(path).toStdString(), text_);

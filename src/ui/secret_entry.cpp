@@ -9,6 +9,9 @@
 #include <QPixmap>
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // An eye, struck through while the text is hidden. Drawn rather than taken
@@ -41,11 +44,11 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
 
     auto* reveal = entry->addAction(eyeIcon(true), QLineEdit::TrailingPosition);
     reveal->setCheckable(true);
-    reveal->setToolTip(QStringLiteral("Show or hide"));
+    reveal->setToolTip(u"Show or hide"_s);
     for (QObject* button : reveal->associatedObjects()) {
         if (auto* widget = qobject_cast<QWidget*>(button); widget != entry) {
-            widget->setObjectName(QStringLiteral("revealToggle"));
-            widget->setAccessibleName(QStringLiteral("Show or hide ") + label);
+            widget->setObjectName(u"revealToggle"_s);
+            widget->setAccessibleName(u"Show or hide "_s + label);
         }
     }
     QObject::connect(reveal, &QAction::toggled, entry, [entry, reveal](bool shown) {

@@ -14,6 +14,9 @@
 #endif
 
 namespace corvane::ui {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // How long a start tries to reach the copy that holds the lock, which may
@@ -28,7 +31,7 @@ QString instanceKey() {
 #if defined(Q_OS_UNIX)
     id += ':' + QByteArray::number(getuid());
 #endif
-    return QStringLiteral("corvane-") +
+    return u"corvane-"_s +
            QString::fromLatin1(
                QCryptographicHash::hash(id, QCryptographicHash::Sha256).toHex().left(24));
 }
@@ -55,7 +58,7 @@ util::Result<std::unique_ptr<SingleInstance>> SingleInstance::claim() {
     const QString key = instanceKey();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     std::unique_ptr<SingleInstance> instance(
-        new SingleInstance(key, QDir(dir).filePath(key + QStringLiteral(".lock"))));
+        new SingleInstance(key, QDir(dir).filePath(key + u".lock"_s)));
     const QDeadlineTimer deadline(kHandOverMs);
     do {
         if (instance->lock_.tryLock(0)) {

@@ -49,21 +49,21 @@ public:
 
         locationEntry_ = new QLineEdit(QString::fromStdString(prefs.StoreLocation));
         locationEntry_->setObjectName("locationEntry");
-        locationEntry_->setAccessibleName(QStringLiteral("Store Location"));
+        locationEntry_->setAccessibleName(u"Store Location"_s);
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
         browseButton_ = new QPushButton(QString::fromUtf8("Browse\u2026"));
         browseButton_->setObjectName("browseButton");
 
         // One flowing sentence: a fixed line break plus wrapping left a lone word.
-        auto* storeNote =
-            new QLabel(QStringLiteral("The store unlocks automatically using your passcode and PIN "
-                                      "when you generate a password."));
+        auto* storeNote = new QLabel(
+            u"The store unlocks automatically using your passcode and PIN "
+            u"when you generate a password."_s);
         storeNote->setObjectName("storeNote");
         storeNote->setWordWrap(true);
 
         typeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
         typeSelect_->setObjectName("typeSelect");
-        typeSelect_->setAccessibleName(QStringLiteral("Default Password Type"));
+        typeSelect_->setAccessibleName(u"Default Password Type"_s);
         lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
         specialCheck_ = new QCheckBox(u"Include special characters by default"_s);
@@ -72,12 +72,12 @@ public:
 
         algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
         algorithmSelect_->setObjectName("algorithmSelect");
-        algorithmSelect_->setAccessibleName(QStringLiteral("Default Algorithm"));
+        algorithmSelect_->setAccessibleName(u"Default Algorithm"_s);
 
         delay_ = prefs.ClipboardSeconds();
         auto* delaySlider = new QSlider(Qt::Horizontal);
         delaySlider->setObjectName("delaySlider");
-        delaySlider->setAccessibleName(QStringLiteral("Clipboard Wipe Delay"));
+        delaySlider->setAccessibleName(u"Clipboard Wipe Delay"_s);
         delaySlider->setRange(10 / kDelayStep, 120 / kDelayStep);
         delaySlider->setValue(static_cast<int>(delay_ / kDelayStep));
         delayLabel_ = new QLabel(delayText());
