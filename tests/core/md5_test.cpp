@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "util/hex.h"
+
 namespace corvane::core {
 namespace {
 
 std::string hex(const std::array<unsigned char, 16>& d) {
     std::string out;
-    for (const unsigned char c : d) {
-        out += "0123456789abcdef"[c >> 4];
-        out += "0123456789abcdef"[c & 0x0f];
-    }
+    for (const unsigned char c : d) util::appendHex(out, c, 2);
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "store/crypto.h"
 #include "store/records_json.h"
 #include "util/files.h"
+#include "util/hex.h"
 
 namespace corvane::store {
 namespace {
@@ -55,10 +56,7 @@ AccountDetails account(std::string name, std::int64_t version, std::int64_t leng
 TEST_F(StoreTest, KeyDerivationIsPinnedSoExistingStoresKeepOpening) {
     const auto key = sharedKey().bytes();
     std::string hex;
-    for (const unsigned char b : key) {
-        hex += "0123456789abcdef"[b >> 4];
-        hex += "0123456789abcdef"[b & 0xF];
-    }
+    for (const unsigned char b : key) util::appendHex(hex, b, 2);
     EXPECT_EQ(hex, "23c3852838f9c2ec624dc7347d6098526925d542d98818bd1ff9558e229680b6");
 }
 
