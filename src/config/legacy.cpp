@@ -37,7 +37,7 @@ util::Result<LegacyValues> parseLegacy(std::string_view text) {
         const std::string_view line = rest.substr(0, lf);
         rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
         if (line.size() > kMaxLineBytes) {
-            return std::unexpected(util::Error{"line too long", util::ErrorKind::Other, nullptr});
+            return util::failure("line too long");
         }
         // Trimming also drops the carriage return of a CRLF line end.
         const std::string_view entry = util::trimWhiteSpace(line);

@@ -77,14 +77,12 @@ util::Result<Prefs> Load() {
         const std::string path = configPath();
         const std::string kept = path + ".bad";
         if (auto copied = util::writeFileAtomic(kept, *text); !copied) {
-            return std::unexpected(util::Error{path + " is malformed (" + read.error().message +
-                                                   ") and could not be kept as " + kept + ": " +
-                                                   copied.error().message,
-                                               util::ErrorKind::Other, nullptr});
+            return util::failure(path + " is malformed (" + read.error().message +
+                                 ") and could not be kept as " + kept + ": " +
+                                 copied.error().message);
         }
-        return std::unexpected(util::Error{
-            path + " is malformed (" + read.error().message + "); it was kept as " + kept,
-            util::ErrorKind::Other, nullptr});
+        return util::failure(path + " is malformed (" + read.error().message +
+                             "); it was kept as " + kept);
     }
     return p;
 }

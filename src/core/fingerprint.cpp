@@ -1,8 +1,9 @@
 #include "core/fingerprint.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+
+#include "util/secure_bytes.h"
 
 namespace corvane::core {
 
@@ -23,7 +24,7 @@ std::array<FingerprintMark, 3> passcodeFingerprint(std::string_view passcode,
         marks[k] = {mac[2 * k] % kFingerprintSymbols.size(),
                     mac[2 * k + 1] % kFingerprintColours.size()};
     }
-    OPENSSL_cleanse(mac.data(), mac.size());
+    util::wipe(mac.data(), mac.size());
     return marks;
 }
 

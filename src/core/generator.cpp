@@ -28,10 +28,6 @@ void md5Hex(std::string_view text, char* out) {
     util::wipe(digest.data(), digest.size());
 }
 
-std::unexpected<util::Error> failure(std::string message) {
-    return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
-}
-
 // The byte that two of md5Hex's digits stand for.
 unsigned hexByte(const char* pair) {
     const auto value = [](char c) {
@@ -120,7 +116,7 @@ util::Result<std::string> generateV3N(std::string_view versionedAccount, std::st
     const auto len = static_cast<std::size_t>(length);
     const auto key = argon2id(input.view(), salt, cost.passes, cost.memoryKiB, cost.lanes,
                               static_cast<std::uint32_t>(len + 2));
-    if (!key) return failure("the Argon2id derivation failed");
+    if (!key) return util::failure("the Argon2id derivation failed");
     const unsigned char* k = key->data();
 
     std::string password(len, '\0');

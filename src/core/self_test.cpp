@@ -24,9 +24,8 @@ util::Status compare(util::Result<std::string> derived, std::string_view expecte
     const bool same = *derived == expected;
     util::wipe(*derived);
     if (same) return {};
-    return std::unexpected(util::Error{"crypto self-test failed: the crypto library computes " +
-                                           std::string(algorithm) + " wrongly",
-                                       util::ErrorKind::Other, nullptr});
+    return util::failure("crypto self-test failed: the crypto library computes " +
+                         std::string(algorithm) + " wrongly");
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 namespace corvane::core::argon2 {
 namespace {
 
+std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
 #if defined(__linux__)
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 // An anonymous mapping of `bytes` (a multiple of kHugePage) starting on a
 // huge page boundary, or null.
@@ -52,7 +52,6 @@ void* allocate(std::size_t bytes) {
 
 void deallocate(void* p, std::size_t bytes) { munmap(p, bytes); }
 #else
-std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 constexpr std::size_t kHugePage = 4096;
 
 void* allocate(std::size_t bytes) {

@@ -23,10 +23,6 @@ struct CipherCtxFree {
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-std::unexpected<util::Error> failure(std::string message) {
-    return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
-}
-
 // An AES-256-GCM context with the default 12-byte nonce, or null.
 CipherCtx gcm(const util::SecureBytes& key, const unsigned char* nonce, bool encrypt) {
     CipherCtx ctx(EVP_CIPHER_CTX_new());
@@ -46,17 +42,17 @@ util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::s
     util::SecureBytes password(passcode.size() + pin.size());
     std::ranges::copy(pin, std::ranges::copy(passcode, password.data()).out);
     auto key = core::argon2id(password.view(), kStoreSalt, kPasses, kMemoryKiB, kLanes, kKeySize);
-    if (!key) return failure("store key derivation failed");
+    if (!key) return util::failure("store key derivation failed");
     return std::move(*key);
 }
 
 util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::string_view plaintext) {
-    if (key.size() != kKeySize) return failure("invalid store key");
+    if (key.size() != kKeySize) return util::failure("invalid store key");
     if (!fitsInt(plaintext.size() + kNonceSize + kTagSize))
-        return failure("store too large to encrypt");
+        return util::failure("store too large to encrypt");
     std::string out(kNonceSize + plaintext.size() + kTagSize, '\0');
     auto* const nonce = reinterpret_cast<unsigned char*>(out.data());
-    if (RAND_bytes(nonce, kNonceSize) != 1) return failure("secure random source failed");
+    if (RAND_bytes(nonce, kNonceSize) != 1) return util::failure("secure random source failed");
 
     auto* const body = nonce + kNonceSize;
     const int n = static_cast<int>(plaintext.size());
@@ -67,15 +63,15 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
                           reinterpret_cast<const unsigned char*>(plaintext.data()), n) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), body + n, &written) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, body + n) != 1) {
-        return failure("encryption failed");
+        return util::failure("encryption failed");
     }
     return out;
 }
 
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data) {
-    if (key.size() != kKeySize) return failure("invalid store key");
-    if (data.size() < kNonceSize) return failure("ciphertext too short");
-    const auto authFailed = [] { return failure("message authentication failed"); };
+    if (key.size() != kKeySize) return util::failure("invalid store key");
+    if (data.size() < kNonceSize) return util::failure("ciphertext too short");
+    const auto authFailed = [] { return util::failure("message authentication failed"); };
     if (data.size() < kNonceSize + kTagSize || !fitsInt(data.size())) return authFailed();
 
     const auto* const nonce = reinterpret_cast<const unsigned char*>(data.data());
@@ -112,7 +108,7 @@ util::Status CheckCipher() {
     const bool roundTrip =
         sealed && aesgcmDecrypt(key, *sealed).value_or(util::SecureBytes()).view() == kPlain;
     if (known && known->view() == kPlain && roundTrip) return {};
-    return failure("crypto self-test failed: the crypto library fails AES-256-GCM");
+    return util::failure("crypto self-test failed: the crypto library fails AES-256-GCM");
 }
 
 }  // namespace corvane::store::detail

@@ -24,10 +24,6 @@ std::vector<util::json::Field> fieldsOf(AccountDetails& account) {
             {"algorithm", &account.Algorithm},       {"created", readCreated}};
 }
 
-std::unexpected<util::Error> failure(std::string message) {
-    return std::unexpected(util::Error{std::move(message), util::ErrorKind::Other, nullptr});
-}
-
 }  // namespace
 
 namespace detail {
@@ -67,7 +63,7 @@ util::Status DB::load() {
     if (!data) return std::unexpected(data.error());
     // A wrong key and a damaged file look the same to GCM; say so rather than guess.
     const auto plain = detail::aesgcmDecrypt(key_, *data);
-    if (!plain) return failure("wrong passcode/PIN or corrupt store");
+    if (!plain) return util::failure("wrong passcode/PIN or corrupt store");
     auto accounts = detail::decodeAccounts(plain->view());
     if (!accounts) return std::unexpected(accounts.error());
     accounts_ = std::move(*accounts);
@@ -76,7 +72,7 @@ util::Status DB::load() {
 }
 
 util::Status DB::checkOpen() const {
-    if (key_.empty()) return failure("the account store is closed");
+    if (key_.empty()) return util::failure("the account store is closed");
     return {};
 }
 
@@ -88,7 +84,7 @@ util::Status DB::checkUnchanged() const {
         return std::unexpected(current.error());
     const bool unchanged = current ? onDisk_ && *current == *onDisk_ : !onDisk_;
     if (unchanged) return {};
-    return failure(
+    return util::failure(
         "the account store file has changed since it was opened (another copy of CorVane may "
         "have saved to it); nothing was saved. Generate the password again to reload the store, "
         "then save");

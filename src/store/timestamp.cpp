@@ -56,9 +56,7 @@ Timestamp Timestamp::now() {
 
 util::Result<Timestamp> Timestamp::parse(std::string_view text) {
     const auto invalid = [&] {
-        return std::unexpected(
-            util::Error{"invalid time \"" + std::string(text) + "\": expected RFC 3339",
-                        util::ErrorKind::Other, nullptr});
+        return util::failure("invalid time \"" + std::string(text) + "\": expected RFC 3339");
     };
     constexpr std::size_t kDateTimeSize = 19;  // "2006-01-02T15:04:05"
     if (text.size() < kDateTimeSize || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||

@@ -32,9 +32,8 @@ util::Status checkDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return std::unexpected(
-            util::Error{"no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)",
-                        util::ErrorKind::Other, nullptr});
+        return util::failure(
+            "no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
 #endif
     return {};

@@ -68,8 +68,7 @@ util::Result<std::unique_ptr<SingleInstance>> SingleInstance::claim() {
         if (askToShow(key)) return nullptr;
         QThread::msleep(kRetryMs);
     } while (!deadline.hasExpired());
-    return std::unexpected(util::Error{"another copy of CorVane is running but does not answer",
-                                       util::ErrorKind::Other, nullptr});
+    return util::failure("another copy of CorVane is running but does not answer");
 }
 
 void SingleInstance::listen() {

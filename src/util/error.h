@@ -26,6 +26,11 @@ template <class T>
 using Result = std::expected<T, Error>;
 using Status = std::expected<void, Error>;
 
+// A plain failure with this message, to return as any Result or Status.
+inline std::unexpected<Error> failure(std::string message) {
+    return std::unexpected(Error{std::move(message), ErrorKind::Other, nullptr});
+}
+
 inline Error Error::wrap(std::string prefix, Error cause) {
     Error e{std::move(prefix) + cause.message, ErrorKind::Other, nullptr};
     e.cause = std::make_shared<const Error>(std::move(cause));

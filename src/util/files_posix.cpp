@@ -69,12 +69,10 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return std::unexpected(sysError("stat", path, errno));
     if (!S_ISREG(st.st_mode)) {
-        return std::unexpected(Error{path + " is not a regular file", ErrorKind::Other, nullptr});
+        return failure(path + " is not a regular file");
     }
     const auto tooLarge = [&] {
-        return std::unexpected(
-            Error{path + " is larger than " + std::to_string(maxBytes) + " bytes", ErrorKind::Other,
-                  nullptr});
+        return failure(path + " is larger than " + std::to_string(maxBytes) + " bytes");
     };
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
     std::string data;
@@ -118,8 +116,7 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (::fsync(fd.get()) != 0) return std::unexpected(sysError("sync", tmp, errno));
     if (fd.close() != 0) return std::unexpected(sysError("close", tmp, errno));
     if (::rename(tmp.c_str(), target->c_str()) != 0) {
-        return std::unexpected(Error{"rename " + tmp + " " + *target + ": " + std::strerror(errno),
-                                     ErrorKind::Other, nullptr});
+        return failure("rename " + tmp + " " + *target + ": " + std::strerror(errno));
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.

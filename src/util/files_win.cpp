@@ -62,10 +62,7 @@ public:
     SECURITY_ATTRIBUTES* attributes() { return &attributes_; }
 
 private:
-    static Status fail() {
-        return std::unexpected(Error{"owner-only access: " + systemMessage(GetLastError()),
-                                     ErrorKind::Other, nullptr});
-    }
+    static Status fail() { return failure("owner-only access: " + systemMessage(GetLastError())); }
 
     std::vector<unsigned char> user_;
     std::vector<unsigned char> acl_;
@@ -83,12 +80,10 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     if (!file.valid()) return std::unexpected(winError("open", path, GetLastError()));
     // A pipe or a device could block a read or never end.
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return std::unexpected(Error{path + " is not a regular file", ErrorKind::Other, nullptr});
+        return failure(path + " is not a regular file");
     }
     const auto tooLarge = [&] {
-        return std::unexpected(
-            Error{path + " is larger than " + std::to_string(maxBytes) + " bytes", ErrorKind::Other,
-                  nullptr});
+        return failure(path + " is larger than " + std::to_string(maxBytes) + " bytes");
     };
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
@@ -151,8 +146,7 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (!MoveFileExW(wideTmp->c_str(), widePath->c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD err = GetLastError();
-        return std::unexpected(Error{"rename " + tmp + " " + path + ": " + systemMessage(err),
-                                     ErrorKind::Other, nullptr});
+        return failure("rename " + tmp + " " + path + ": " + systemMessage(err));
     }
     return {};
 }

@@ -233,8 +233,7 @@ Status read(std::string_view text, bool topIsArray,
             const std::function<std::vector<Field>()>& nextRecord) {
     // The parser would take a NUL byte for the end of the text.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        return std::unexpected(Error{"json: invalid NUL byte at offset " + std::to_string(nul),
-                                     ErrorKind::Other, nullptr});
+        return failure("json: invalid NUL byte at offset " + std::to_string(nul));
     }
     const auto replaced = withOutOfRangeReplaced(text);
     FieldReader reader(topIsArray, nextRecord);

@@ -3,6 +3,24 @@
 #include <algorithm>
 
 namespace corvane::util {
+namespace {
+
+bool isWhiteSpace(char32_t c) {
+    switch (c) {
+        case 0x0020:
+        case 0x0085:
+        case 0x00A0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A);
+    }
+}
+
+}  // namespace
 
 Utf8Char decodeUtf8(std::string_view text) {
     constexpr Utf8Char kInvalid{0xFFFD, 1, false};
@@ -70,21 +88,6 @@ bool equalFoldingCase(std::string_view a, std::string_view b) {
         b.remove_prefix(y.length);
     }
     return a.empty() && b.empty();
-}
-
-bool isWhiteSpace(char32_t c) {
-    switch (c) {
-        case 0x0020:
-        case 0x0085:
-        case 0x00A0:
-        case 0x1680:
-        case 0x2028:
-        case 0x2029:
-        case 0x202F:
-        case 0x205F:
-        case 0x3000: return true;
-        default: return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A);
-    }
 }
 
 std::string_view trimWhiteSpace(std::string_view text) {

@@ -35,10 +35,8 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 // program's own JSON keys are.
 bool equalFoldingCase(std::string_view a, std::string_view b);
 
-// True for the characters of the Unicode White_Space property.
-bool isWhiteSpace(char32_t c);
-
-// The text without white space (as isWhiteSpace) at either end.
+// The text without white space (the characters of the Unicode White_Space
+// property) at either end.
 std::string_view trimWhiteSpace(std::string_view text);
 
 }  // namespace corvane::util
