@@ -101,11 +101,6 @@ void MainWindow::generatePassword() {
         showError(this, state_.CryptoCheck.error().message);
         return;
     }
-    QDialog* warning = checked->empty() ? nullptr
-                                        : showInformation(this, u"Password problem"_s,
-                                                          QString::fromStdString(*checked));
-    if (!state_.Prefs.CachePassword)
-        promptCachePreference(state_, this, passcode.view(), pin.view(), warning);
 
     bool storeOpened = false;
     auto password = [&] {
@@ -124,6 +119,12 @@ void MainWindow::generatePassword() {
         showError(this, password.error().message);
         return;
     }
+    // Asked only once there is a password: a failed derivation shows its error alone.
+    QDialog* warning = checked->empty() ? nullptr
+                                        : showInformation(this, u"Password problem"_s,
+                                                          QString::fromStdString(*checked));
+    if (!state_.Prefs.CachePassword)
+        promptCachePreference(state_, this, passcode.view(), pin.view(), warning);
 
     if (state_.CacheEnabled) {
         state_.CachedPasscode = util::SecureBytes(passcode.view());
