@@ -9,7 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
 #include "ui/screen_fit.h"
-#include "ui/separator.h"
+#include "ui/widgets.h"
 
 namespace corvane::ui {
 
@@ -42,8 +42,7 @@ void ShowAbout(QWidget* /*asking*/) {
     logo->setMinimumSize(186, 146);
     logo->setAccessibleName(u"CorVane logo"_s);
 
-    auto* ok = new QPushButton(u"OK"_s);
-    ok->setObjectName(u"okButton"_s);
+    auto* ok = makeButton("okButton", u"OK"_s);
     QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
 
     auto* layout = new QVBoxLayout(about);

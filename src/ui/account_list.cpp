@@ -20,6 +20,7 @@
 #include "ui/keyboard.h"
 #include "ui/print_summary.h"
 #include "ui/screen_fit.h"
+#include "ui/widgets.h"
 #include "util/utf8.h"
 
 namespace corvane::ui {
@@ -118,10 +119,8 @@ public:
 
         auto* showAll = new QCheckBox(u"Show all versions"_s);
         showAll->setObjectName("showAllCheck");
-        auto* print = new QPushButton(u"Print Summary"_s);
-        print->setObjectName("printSummaryButton");
-        auto* closeButton = new QPushButton(u"Close"_s);
-        closeButton->setObjectName("closeButton");
+        auto* print = makeButton("printSummaryButton", u"Print Summary"_s);
+        auto* closeButton = makeButton("closeButton", u"Close"_s);
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(showAll);

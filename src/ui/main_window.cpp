@@ -29,9 +29,9 @@
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
 #include "ui/secret_entry.h"
-#include "ui/separator.h"
 #include "ui/store_settings.h"
 #include "ui/wait_cursor.h"
+#include "ui/widgets.h"
 
 namespace corvane::ui {
 
@@ -40,12 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::size_t kPINBytes = 4;
-
-QPushButton* makeButton(const char* name, const QString& text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
-}
 
 QGridLayout* makePair(QWidget* left, QWidget* right) {
     auto* grid = new QGridLayout;

@@ -60,7 +60,7 @@ private:
     void lookupAccount(const QString& text);
     void applyAccount(const store::AccountDetails& account);
     // After a change of passcode or PIN while the PIN has four bytes: one
-    // store unlock attempt once typing has paused for 400 ms.
+    // store unlock attempt once typing has paused for the unlock delay.
     void scheduleUnlock();
     void tryUnlock();
     void updateFingerprint();
@@ -108,10 +108,11 @@ private:
     QPushButton* settingsButton_ = nullptr;
 };
 
+inline constexpr std::chrono::milliseconds kUnlockDelay{400};
+
 // Builds and shows the main window and records it in the state's MainWin,
 // telling once why the preferences could not be read. The caller owns it; it
 // must end before the state does.
-inline constexpr std::chrono::milliseconds kUnlockDelay{400};
 std::unique_ptr<MainWindow> ShowMainWindow(AppState& state,
                                            std::chrono::milliseconds unlockDelay = kUnlockDelay);
 

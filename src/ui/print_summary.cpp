@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
 #include "ui/screen_fit.h"
+#include "ui/widgets.h"
 #include "util/files.h"
 #include "util/utf8.h"
 
@@ -46,12 +47,6 @@ std::string line(const std::array<std::string, 5>& fields) {
     return out;
 }
 
-QPushButton* makeButton(const QString& name, const QString& text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
-}
-
 class SummaryWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SummaryWindow)
@@ -73,8 +68,8 @@ public:
         // Read-only rather than disabled, so the text can still be scrolled and copied.
         report_->setReadOnly(true);
 
-        auto* print = makeButton(u"printButton"_s, u"Print\u2026"_s);
-        auto* save = makeButton(u"saveTextButton"_s, u"Save as Text\u2026"_s);
+        auto* print = makeButton("printButton", u"Print\u2026"_s);
+        auto* save = makeButton("saveTextButton", u"Save as Text\u2026"_s);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(print);

@@ -46,7 +46,7 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
     reveal->setCheckable(true);
     reveal->setToolTip(u"Show or hide"_s);
     for (QObject* button : reveal->associatedObjects()) {
-        if (auto* widget = qobject_cast<QWidget*>(button); widget != entry) {
+        if (auto* widget = qobject_cast<QWidget*>(button); widget != nullptr && widget != entry) {
             widget->setObjectName(u"revealToggle"_s);
             widget->setAccessibleName(u"Show or hide "_s + label);
         }

@@ -21,7 +21,7 @@
 #include "ui/keyboard.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
-#include "ui/separator.h"
+#include "ui/widgets.h"
 
 namespace corvane::ui {
 
@@ -51,8 +51,7 @@ public:
         locationEntry_->setObjectName("locationEntry");
         locationEntry_->setAccessibleName(u"Store Location"_s);
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
-        browseButton_ = new QPushButton(QString::fromUtf8("Browse\u2026"));
-        browseButton_->setObjectName("browseButton");
+        browseButton_ = makeButton("browseButton", u"Browse\u2026"_s);
 
         // One flowing sentence: a fixed line break plus wrapping left a lone word.
         auto* storeNote = new QLabel(
@@ -83,8 +82,7 @@ public:
         delayLabel_ = new QLabel(delayText());
         delayLabel_->setObjectName("delayLabel");
 
-        auto* saveButton = new QPushButton(u"Save Settings"_s);
-        saveButton->setObjectName("saveSettingsButton");
+        auto* saveButton = makeButton("saveSettingsButton", u"Save Settings"_s);
         saveButton->setDefault(true);
 
         auto* locationRow = new QHBoxLayout;

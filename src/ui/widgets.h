@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QFrame>
+#include <QPushButton>
 
 namespace corvane::ui {
 
@@ -10,6 +12,13 @@ inline QFrame* makeSeparator() {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+// A button that tests and assistive tools find by its object name.
+inline QPushButton* makeButton(QAnyStringView name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
 }
 
 }  // namespace corvane::ui
