@@ -221,8 +221,6 @@ TEST(CommandLineStreams, ClosedPipesKeepTheExitStatus) {
     EXPECT_EQ(runProcess(kExe, cli({"-passcode", "short"}), Streams::ClosedPipes).status, 0);
 }
 
-// A crypto library without MD5 (only OpenSSL's base provider loaded) must
-// stop the program: once it printed "00000000" with status 0.
 // An OpenSSL without MD5 once made the command line print 00000000. Its
 // derivation needs no crypto library now, so the library's set-up is moot.
 TEST(CommandLineCrypto, LibraryWithoutDigestsChangesNoPassword) {

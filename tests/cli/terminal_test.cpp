@@ -46,8 +46,10 @@ public:
         out_ = out[0];
     }
     ~TerminalRun() {
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        // Hanging up first ends a program still waiting at a prompt, so a
+        // failed check ends the test instead of blocking it.
         ::close(master_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
         ::close(out_);
     }
     TerminalRun(const TerminalRun&) = delete;

@@ -72,8 +72,8 @@ TEST(Generate, SpecialCharactersAreAlwaysPresent) {
     }
 }
 
-// The built-in answers are right, so a sound library passes every start-up check.
-TEST(SelfTest, PassesWithTheCryptoLibraryInUse) {
+// The built-in answers are right, so every start-up check passes.
+TEST(SelfTest, EveryCheckPasses) {
     EXPECT_TRUE(CheckLegacy());
     EXPECT_TRUE(CheckV3Engine());
     EXPECT_TRUE(CheckV3());

@@ -245,7 +245,7 @@ TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
 
 // Once a closed store zeroed its key and kept going: the next save sealed the
 // file under an all-zero key, and the store never opened again.
-TEST_F(StoreTest, ClosedStoreWipesItsKeyAndRefusesEverything) {
+TEST_F(StoreTest, ClosedStoreRefusesEverythingAndLeavesItsFileAsItWas) {
     DB db = openOk(dir_.path());
     ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
     const std::string before = storeBytes();

@@ -31,6 +31,7 @@ TEST(CustomLengthRow, EntryAndSliderFollowEachOther) {
                            {"+20", 20},
                            {"abc", 20},
                            {" 30", 20},
+                           {"30 ", 20},
                            {"-5", 20},
                            {"3", 20},
                            {"", 20},

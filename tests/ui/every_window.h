@@ -25,8 +25,9 @@ inline std::shared_ptr<store::DB> sampleStore() {
         auto opened = store::Open(dir.path().toStdString(), "correct horse", "1379");
         EXPECT_TRUE(opened.has_value());
         if (!opened) return std::shared_ptr<store::DB>();
-        (void)opened->SaveAccount({"webmail-home", 16, true, 1, 1, {}});
-        (void)opened->SaveAccount({"a-rather-long-account-name.example.org", 20, false, 2, 0, {}});
+        EXPECT_TRUE(opened->SaveAccount({"webmail-home", 16, true, 1, 1, {}}));
+        EXPECT_TRUE(
+            opened->SaveAccount({"a-rather-long-account-name.example.org", 20, false, 2, 0, {}}));
         return std::make_shared<store::DB>(std::move(*opened));
     }();
     return db;

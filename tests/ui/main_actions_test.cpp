@@ -190,35 +190,33 @@ TEST_P(ChangedInput, ClearsTheResultAndDisablesCopy) {
     EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
 }
 
-template <class T>
-T* child(MainWindow& window, const char* name) {
-    return window.findChild<T*>(QLatin1StringView(name));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryInput, ChangedInput,
     ::testing::Values(
         InputChange{"account",
                     [](MainWindow& w) {
-                        QTest::keyClick(child<QLineEdit>(w, "accountEntry"), Qt::Key_Backspace);
+                        QTest::keyClick(findNamed<QLineEdit>(&w, "accountEntry"),
+                                        Qt::Key_Backspace);
                     }},
-        InputChange{
-            "passcode",
-            [](MainWindow& w) { QTest::keyClicks(child<QLineEdit>(w, "passcodeEntry"), u"x"_s); }},
+        InputChange{"passcode",
+                    [](MainWindow& w) {
+                        QTest::keyClicks(findNamed<QLineEdit>(&w, "passcodeEntry"), u"x"_s);
+                    }},
         InputChange{"pin",
                     [](MainWindow& w) {
-                        QTest::keyClick(child<QLineEdit>(w, "pinEntry"), Qt::Key_Backspace);
+                        QTest::keyClick(findNamed<QLineEdit>(&w, "pinEntry"), Qt::Key_Backspace);
                     }},
         InputChange{
             "algorithm",
-            [](MainWindow& w) { child<QComboBox>(w, "algorithmSelect")->setCurrentIndex(1); }},
-        InputChange{
-            "type",
-            [](MainWindow& w) { child<QComboBox>(w, "passwordTypeSelect")->setCurrentIndex(2); }},
+            [](MainWindow& w) { findNamed<QComboBox>(&w, "algorithmSelect")->setCurrentIndex(1); }},
+        InputChange{"type",
+                    [](MainWindow& w) {
+                        findNamed<QComboBox>(&w, "passwordTypeSelect")->setCurrentIndex(2);
+                    }},
         InputChange{"custom_length",
-                    [](MainWindow& w) { child<QSlider>(w, "lengthSlider")->setValue(40); }},
+                    [](MainWindow& w) { findNamed<QSlider>(&w, "lengthSlider")->setValue(40); }},
         InputChange{"special",
-                    [](MainWindow& w) { child<QCheckBox>(w, "specialCheck")->toggle(); }},
+                    [](MainWindow& w) { findNamed<QCheckBox>(&w, "specialCheck")->toggle(); }},
         InputChange{"picked_record",
                     [](MainWindow& w) {
                         w.onSelect({.AccountName = "mail.example",
