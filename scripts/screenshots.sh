@@ -11,7 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_BUILD_DIR:-$root/build}
 
 "$root/scripts/install-deps.sh" build screenshots
-[ -f "$build/CMakeCache.txt" ] || (cd "$root" && cmake --preset default >/dev/null)
+[ -f "$build/CMakeCache.txt" ] ||
+  (cd "$root" && cmake --preset default -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >/dev/null)
 cmake --build "$build" --target corvane-screenshots >/dev/null
 
 mkdir -p "$out"
