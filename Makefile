@@ -13,9 +13,10 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
-fuzz: GROUPS := test
+asan-build asan-test format-check tidy wine-test fuzz: GROUPS := test
 
-.PHONY: all deps configure build test asan-test format-check tidy wine-test run bench package clean fuzz fuzz-smoke
+.PHONY: all deps configure build test asan-build asan-test format-check tidy wine-test run bench \
+  package clean fuzz fuzz-smoke
 
 all: build
 
@@ -36,21 +37,22 @@ test: build
 	ctest --preset default
 	$(MAKE) --no-print-directory asan-test fuzz-smoke format-check tidy wine-test
 
-# clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer.
-asan-test:
+# clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer; it holds the
+# fuzzers too.
+asan-build: deps
 	cmake --preset asan
 	cmake --build --preset asan
+
+asan-test: asan-build
 	ctest --preset asan
 
-format-check:
+format-check: deps
 	clang-format-16 --dry-run -Werror $(SOURCES)
 
 # Reads the sanitizer build's compile commands: clang 16 parses std::expected.
 # The build provides the moc output the sources include; headers count when
 # they are the project's own, not that output.
-tidy:
-	cmake --preset asan
-	cmake --build --preset asan
+tidy: asan-build
 	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench|fuzz)/' \
 	  '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
 
@@ -72,7 +74,7 @@ package: build
 # The fuzzers live in the asan build; `make fuzz SECONDS=N` runs each for N seconds.
 SECONDS ?= 300
 fuzz: deps
-	cmake --preset fuzz
+	cmake --preset asan
 	cmake --build --preset fuzz
 	scripts/fuzz.sh $(SECONDS) build-asan
 
