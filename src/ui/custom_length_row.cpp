@@ -84,6 +84,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
 
     connect(slider_, &QSlider::valueChanged, this, [this](int length) {
         value_ = length;
+        // The entry's handler below takes it from here, change signal included.
         entry_->setText(QString::number(length));
     });
     connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -93,6 +94,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
         // Following the entry must not rewrite what is being typed ("+20").
         const QSignalBlocker quiet(slider_);
         slider_->setValue(static_cast<int>(*length));
+        emit lengthChanged(value_);
     });
 }
 

@@ -25,6 +25,10 @@ public:
     // one); the slider stops at its nearer end.
     void setValue(std::int64_t length);
 
+signals:
+    // The user moved the slider or typed a length in range.
+    void lengthChanged(std::int64_t length);
+
 private:
     std::int64_t value_ = 0;
     QSlider* slider_;

@@ -181,9 +181,7 @@ void MainWindow::connectControls() {
     connect(pinEntry_, &QLineEdit::textChanged, this, &MainWindow::clearResult);
     connect(algorithmSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
     connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, &MainWindow::clearResult);
-    // The row's entry follows its slider, so its text changes with every length change.
-    connect(customLengthRow_->findChild<QLineEdit*>(u"lengthEntry"_s), &QLineEdit::textChanged,
-            this, &MainWindow::clearResult);
+    connect(customLengthRow_, &CustomLengthRow::lengthChanged, this, &MainWindow::clearResult);
     connect(specialCheck_, &QCheckBox::toggled, this, &MainWindow::clearResult);
 
     connect(passcodeEntry_, &QLineEdit::textChanged, this, &MainWindow::scheduleUnlock);

@@ -1,6 +1,7 @@
 #include "ui/custom_length_row.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -94,6 +95,22 @@ TEST(CustomLengthRow, KeepsALengthBeyondTheSliderUntilMoved) {
     slider->setValue(100);
     EXPECT_EQ(row.value(), 100);
     EXPECT_EQ(entry->text(), u"100"_s);
+}
+
+// The main window clears a shown password on this signal: once per new length
+// the user sets, never for text that is no length or for the program's own.
+TEST(CustomLengthRow, SignalsEveryLengthTheUserSets) {
+    CustomLengthRow row(16);
+    auto* entry = row.findChild<QLineEdit*>(u"lengthEntry"_s);
+    auto* slider = row.findChild<QSlider*>(u"lengthSlider"_s);
+    QSignalSpy changed(&row, &CustomLengthRow::lengthChanged);
+    slider->setValue(40);
+    entry->setText(u"abc"_s);
+    entry->setText(u"30"_s);
+    row.setValue(50);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].value<std::int64_t>(), 40);
+    EXPECT_EQ(changed[1][0].value<std::int64_t>(), 30);
 }
 
 }  // namespace
