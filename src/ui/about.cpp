@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "ui/dialogs.h"
 #include "ui/keyboard.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"

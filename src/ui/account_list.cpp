@@ -164,9 +164,13 @@ public:
 private:
     void rebuild() {
         // A store switched off meanwhile is gone from the state and is never read.
-        const auto records = state_.DB ? state_.DB->GetAll() : std::vector<AccountDetails>{};
-        model_->setRows(records ? rebuildRows(*records, showAll_, search_)
-                                : std::vector<AccountDetails>{});
+        std::vector<AccountDetails> rows;
+        if (state_.DB) {
+            if (auto records = state_.DB->GetAll()) {
+                rows = rebuildRows(std::move(*records), showAll_, search_);
+            }
+        }
+        model_->setRows(std::move(rows));
         // Rows now mean other records, so a pending first click no longer counts.
         lastRow_ = -1;
     }

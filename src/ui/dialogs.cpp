@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace corvane::ui {
@@ -50,7 +49,7 @@ QDialog* openMessage(QMessageBox::Icon icon, QWidget* parent, const QString& obj
 }  // namespace
 
 QDialog* showError(QWidget* parent, std::string_view message) {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = QString::fromUtf8(message);
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return openMessage(QMessageBox::Critical, parent, u"errorDialog"_s, u"Error"_s, text);
 }
@@ -89,10 +88,6 @@ QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialo
                      });
     openInTurn(dialog, dismiss, after);
     return dialog;
-}
-
-void centreOnScreen(QWidget& window) {
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace corvane::ui

@@ -42,7 +42,4 @@ using CheckDialogHandler = std::move_only_function<void(bool confirmed, bool tic
 QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed,
                          QDialog* after = nullptr);
 
-// Places a top-level window in the middle of its screen's free area.
-void centreOnScreen(QWidget& window);
-
 }  // namespace corvane::ui

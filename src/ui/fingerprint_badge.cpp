@@ -10,16 +10,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString glyph(const core::FingerprintMark& mark) {
-    const std::string_view utf8 = core::kFingerprintSymbols[mark.symbol].glyph;
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QString::fromUtf8(core::kFingerprintSymbols[mark.symbol].glyph);
 }
 
 QString describe(const core::FingerprintMark& mark) {
-    const std::string_view colour = core::kFingerprintColours[mark.colour].name;
-    const std::string_view symbol = core::kFingerprintSymbols[mark.symbol].name;
-    return QString::fromUtf8(colour.data(), static_cast<qsizetype>(colour.size())) +
-           QLatin1Char(' ') +
-           QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    return QString::fromUtf8(core::kFingerprintColours[mark.colour].name) + QLatin1Char(' ') +
+           QString::fromUtf8(core::kFingerprintSymbols[mark.symbol].name);
 }
 
 }  // namespace

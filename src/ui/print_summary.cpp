@@ -59,14 +59,14 @@ public:
         setWindowTitle(u"Account Summary (Printable)"_s);
         resize(sizeOnScreen(this, QSize(680, 500)));
 
-        report_ = new QPlainTextEdit;
-        report_->setObjectName(u"summaryText"_s);
-        report_->setAccessibleName(u"Account summary"_s);
-        report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        report_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        report_->setPlainText(QString::fromStdString(text_));
+        auto* report = new QPlainTextEdit;
+        report->setObjectName(u"summaryText"_s);
+        report->setAccessibleName(u"Account summary"_s);
+        report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        report->setLineWrapMode(QPlainTextEdit::NoWrap);
+        report->setPlainText(QString::fromStdString(text_));
         // Read-only rather than disabled, so the text can still be scrolled and copied.
-        report_->setReadOnly(true);
+        report->setReadOnly(true);
 
         auto* print = makeButton("printButton", u"Print\u2026"_s);
         auto* save = makeButton("saveTextButton", u"Save as Text\u2026"_s);
@@ -76,7 +76,7 @@ public:
         buttons->addWidget(save);
 
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(report_);
+        layout->addWidget(report);
         layout->addLayout(buttons);
 
         connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
@@ -115,7 +115,6 @@ private:
     }
 
     std::string text_;
-    QPlainTextEdit* report_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };
 
@@ -143,8 +142,9 @@ void printSummary(const QString& report, QPagedPaintDevice& printer) {
 }
 
 void showPrintSummary(AppState& state, QWidget* /*parent*/) {
-    const auto records = state.DB ? state.DB->GetAll() : std::vector<store::AccountDetails>{};
-    if (!state.DB || !records) return;
+    if (!state.DB) return;
+    const auto records = state.DB->GetAll();
+    if (!records) return;
     (new SummaryWindow(summaryText(*records)))->show();
 }
 

@@ -17,4 +17,8 @@ QSize sizeOnScreen(const QWidget* window, QSize wanted) {
     return wanted.boundedTo(room);
 }
 
+void centreOnScreen(QWidget& window) {
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+}
+
 }  // namespace corvane::ui
