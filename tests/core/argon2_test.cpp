@@ -11,7 +11,6 @@
 
 #include "../support/generate_vectors.h"
 #include "core/argon2.h"
-#include "core/generator.h"
 
 namespace corvane::core::argon2 {
 namespace {
@@ -63,10 +62,7 @@ TEST_P(EachIsa, GeneratesV3KnownAnswers) {
     int seen = 0;
     for (const auto& v : test::loadGenerateVectors()) {
         if (v.algorithm != 1 || seen++ % 5 != 0) continue;
-        SCOPED_TRACE(v.account + " pin=" + v.pin + " type=" + std::to_string(v.type));
-        EXPECT_EQ(Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm,
-                           v.customLength),
-                  v.password);
+        test::expectGenerates(v);
     }
     EXPECT_GT(seen, 10);
 }

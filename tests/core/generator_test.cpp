@@ -21,14 +21,7 @@ std::string derive(Args... args) {
 TEST(Generate, MatchesKnownAnswers) {
     const auto vectors = test::loadGenerateVectors();
     ASSERT_FALSE(vectors.empty());
-    for (const auto& v : vectors) {
-        SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
-                                          << " type=" << v.type << " special=" << v.special
-                                          << " alg=" << v.algorithm << " len=" << v.customLength);
-        EXPECT_EQ(derive(v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm,
-                         v.customLength),
-                  v.password);
-    }
+    for (const auto& v : vectors) test::expectGenerates(v);
 }
 
 TEST(Generate, LengthFollowsTypeUnlessCustomLengthIsPositive) {

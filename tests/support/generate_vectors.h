@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "core/generator.h"
 
 namespace corvane::test {
 
@@ -27,6 +30,17 @@ inline std::vector<GenerateVector> loadGenerateVectors() {
                        v["algorithm"], v["customLength"], v["password"]});
     }
     return out;
+}
+
+// Expects Generate to give this known answer, naming the inputs when it does not.
+inline void expectGenerates(const GenerateVector& v) {
+    SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
+                                      << " type=" << v.type << " special=" << v.special
+                                      << " alg=" << v.algorithm << " len=" << v.customLength);
+    const auto password = core::Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special,
+                                         v.algorithm, v.customLength);
+    ASSERT_TRUE(password) << password.error().message;
+    EXPECT_EQ(*password, v.password);
 }
 
 }  // namespace corvane::test

@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kPasscode = "correct horse";
-
 struct Refusal {
     const char* label;
     const char* pin;

@@ -22,6 +22,9 @@
 
 namespace corvane::ui {
 
+// The passcode of the fixtures' known answers.
+inline constexpr const char* kPasscode = "correct horse";
+
 // A main window over a fresh state; the test sets the preferences first.
 class MainWindowTest : public ::testing::Test {
 protected:

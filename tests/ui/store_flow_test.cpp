@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kPasscode = "correct horse";
-
 class StoreFlowTest : public MainWindowTest {
 protected:
     void SetUp() override {
