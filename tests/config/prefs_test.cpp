@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
+#include "../support/hostile_files.h"
 #include "temp_home.h"
 #include "util/files.h"
 
@@ -167,15 +167,7 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
 // A FIFO or device must not hang or exhaust the program at start; the legacy
 // file is only ever a source of settings, so it then counts as unreadable.
 TEST_F(PrefsTest, HostileFilesAreRefusedAtOnce) {
-    const std::function<void(const std::string&)> plants[] = {
-        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-        [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
-        [](const std::string& path) {
-            test::writeBytes(path, "");
-            std::filesystem::resize_file(path, kMaxFileBytes + 1);
-        },
-    };
-    for (const auto& plant : plants) {
+    for (const auto& plant : test::hostileFiles(kMaxFileBytes)) {
         plant(inHome(".corvane.json"));
         const auto p = Load();
         ASSERT_FALSE(p);

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
+#include "../support/hostile_files.h"
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
 #include "store/records_json.h"
@@ -197,15 +197,8 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
 // Nothing at the store's path may hang the program or exhaust its memory:
 // each of these fails at once with the file system's reason.
 TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
-    const std::function<void(const std::string&)> plants[] = {
-        [](const std::string& path) { std::filesystem::create_directory(path); },
-        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-        [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
-        [](const std::string& path) {
-            test::writeBytes(path, "");
-            std::filesystem::resize_file(path, kMaxStoreBytes + 1);
-        },
-    };
+    auto plants = test::hostileFiles(kMaxStoreBytes);
+    plants.emplace_back([](const std::string& path) { std::filesystem::create_directory(path); });
     for (const auto& plant : plants) {
         plant(storeFile());
         const auto db = Open(dir_.path(), kPasscode, kPin);
