@@ -42,7 +42,13 @@ if(UNIX AND NOT APPLE)
 
   set(debian_docs packaging/debian/copyright ${docs}/changelog.gz)
   install(FILES ${docs}/corvane.1.gz DESTINATION share/man/man1 COMPONENT cli)
-  install(FILES ${debian_docs} DESTINATION share/doc/corvane COMPONENT cli)
+  install(FILES ${debian_docs} CHANGELOG.md DESTINATION share/doc/corvane COMPONENT cli)
+  # Where each shell loads completions on demand.
+  install(FILES packaging/completions/corvane.bash DESTINATION share/bash-completion/completions
+    RENAME corvane COMPONENT cli)
+  install(FILES packaging/completions/_corvane DESTINATION share/zsh/vendor-completions COMPONENT cli)
+  install(FILES packaging/completions/corvane.fish DESTINATION share/fish/vendor_completions.d
+    COMPONENT cli)
   set(CPACK_COMPONENTS_ALL cli)
 
   if(TARGET corvane_desktop)

@@ -60,9 +60,13 @@ control)
   ;;
 files)
   expected_corvane="/usr/bin/corvane
+/usr/share/bash-completion/completions/corvane
+/usr/share/doc/corvane/CHANGELOG.md
 /usr/share/doc/corvane/changelog.gz
 /usr/share/doc/corvane/copyright
-/usr/share/man/man1/corvane.1.gz"
+/usr/share/fish/vendor_completions.d/corvane.fish
+/usr/share/man/man1/corvane.1.gz
+/usr/share/zsh/vendor-completions/_corvane"
   icons=""
   for size in 16 32 48 64 128 256; do
     icons+="/usr/share/icons/hicolor/${size}x$size/apps/app.corvane.CorVane.png"$'\n'

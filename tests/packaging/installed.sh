@@ -42,6 +42,26 @@ cli)
   password=$("$prefix/bin/corvane" -cli -account example.com -passcode 'correct horse' -pin 1234)
   [ "$password" = 99vLnc4T ] || fail "installed corvane printed '$password'"
   ;;
+completion)
+  # Asks the installed bash completion what bash would offer at a Tab.
+  complete_at() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMPREPLY=()
+    _corvane
+    echo "${COMPREPLY[*]}"
+  }
+  # shellcheck source=/dev/null
+  source "$prefix/share/bash-completion/completions/corvane"
+  got=$(complete_at corvane -cli -t)
+  [ "$got" = -type ] || fail "corvane -cli -t<Tab> offered '$got'"
+  got=$(complete_at corvane -cli -type '')
+  [ "$got" = "0 1 2" ] || fail "corvane -cli -type <Tab> offered '$got'"
+  got=$(complete_at corvane -cli -passcode '')
+  [ -z "$got" ] || fail "corvane -cli -passcode <Tab> offered '$got'"
+  [ -f "$prefix/share/zsh/vendor-completions/_corvane" ] || fail "no zsh completion"
+  [ -f "$prefix/share/fish/vendor_completions.d/corvane.fish" ] || fail "no fish completion"
+  ;;
 man-page)
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/corvane.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$warnings"
