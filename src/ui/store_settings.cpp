@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -22,6 +23,7 @@
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
+#include "util/autostart.h"
 
 namespace corvane::ui {
 
@@ -82,6 +84,11 @@ public:
         delayLabel_ = new QLabel(delayText());
         delayLabel_->setObjectName("delayLabel");
 
+        // Not a preference: the system's own autostart entry is the setting.
+        loginCheck_ = new QCheckBox(u"Start CorVane when you log in"_s);
+        loginCheck_->setObjectName("loginCheck");
+        loginCheck_->setChecked(util::startsAtLogin());
+
         auto* saveButton = makeButton("saveSettingsButton", u"Save Settings"_s);
         saveButton->setDefault(true);
 
@@ -101,6 +108,7 @@ public:
         form_->addRow(QString(), specialCheck_);
         form_->addRow(u"Default Algorithm"_s, algorithmSelect_);
         form_->addRow(u"Clipboard Wipe Delay"_s, delayRow);
+        form_->addRow(u"Start at Login"_s, loginCheck_);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form_);
@@ -171,6 +179,15 @@ private:
             showError(this, saved.error().message);
             return;
         }
+        if (const bool login = loginCheck_->isChecked(); login != util::startsAtLogin()) {
+            const QString program =
+                QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+            if (const util::Status set = util::setStartAtLogin(login, program.toStdString());
+                !set) {
+                showError(this, set.error().message);
+                return;
+            }
+        }
         close();
     }
 
@@ -185,6 +202,7 @@ private:
     QCheckBox* specialCheck_ = nullptr;
     QComboBox* algorithmSelect_ = nullptr;
     QLabel* delayLabel_ = nullptr;
+    QCheckBox* loginCheck_ = nullptr;
 };
 
 }  // namespace

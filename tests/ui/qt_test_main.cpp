@@ -1,5 +1,6 @@
 // Runs the widget tests with a real QApplication on the offscreen platform and
-// with HOME pointed at a fresh temporary folder.
+// with HOME (and so the configuration folder) pointed at a fresh temporary
+// folder.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid()) return 1;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    unsetenv("XDG_CONFIG_HOME");  // the autostart entry goes under HOME too
 
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,30 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     save();
     EXPECT_TRUE(closedAndDeleted(watched));
     EXPECT_FALSE(state_.Prefs.StoreAccounts);
+}
+
+TEST_F(StoreSettingsWindow, StartAtLoginIsTheAutostartEntryWrittenOnSaveAndRemovedAgain) {
+    const QString entry = QDir::home().filePath(u".config/autostart/app.corvane.CorVane.desktop"_s);
+    ASSERT_NE(open(), nullptr);
+    auto* login = find<QCheckBox>("loginCheck");
+    EXPECT_FALSE(login->isChecked());
+    login->setChecked(true);
+    EXPECT_FALSE(QFile::exists(entry)) << "nothing changes before saving";
+    save();
+    QFile written(entry);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(
+        "\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + '\n'));
+    const config::Prefs prefs = state_.Prefs;
+
+    ASSERT_NE(open(), nullptr);
+    login = find<QCheckBox>("loginCheck");
+    EXPECT_TRUE(login->isChecked());
+    login->setChecked(false);
+    save();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(QDir(QDir::home().filePath(u".config/autostart"_s)).isEmpty());
+    EXPECT_EQ(state_.Prefs, prefs) << "the setting is no preference";
 }
 
 }  // namespace
