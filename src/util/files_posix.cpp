@@ -108,8 +108,9 @@ Status fillNewFile(Fd& fd, const std::string& name, std::string_view bytes) {
 Result<Fd> createNew(const std::string& name) {
     Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
-        Error e = sysError("create", name, errno);
-        if (errno == EEXIST) e.kind = ErrorKind::Exists;
+        const int err = errno;
+        Error e = sysError("open", name, err);
+        if (err == EEXIST) e.kind = ErrorKind::Exists;
         return std::unexpected(std::move(e));
     }
     return fd;
