@@ -276,6 +276,7 @@ TEST_F(StoreTest, SaveAfterAnotherCopySavedMergesInsteadOfOverwriting) {
         ASSERT_TRUE(first.SaveAccount(account("first.example", 1))) << "its own writes count";
         const auto names = [](const std::vector<AccountDetails>& all) {
             std::vector<std::string> out;
+            out.reserve(all.size());
             for (const AccountDetails& a : all)
                 out.push_back(a.AccountName + ":" + std::to_string(a.Length));
             return out;

@@ -44,6 +44,15 @@ TEST(Wipe, StringIsZeroedAndEmptied) {
 }
 
 #ifdef __linux__
+// AddressSanitizer turns mlock into a no-op.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMlockWorks = false;
+#elif defined(__has_feature)
+constexpr bool kMlockWorks = !__has_feature(address_sanitizer);
+#else
+constexpr bool kMlockWorks = true;
+#endif
+
 // The flags of the mapping that holds `p`, as /proc/self/smaps shows them:
 // "dd" for left out of core dumps, "lo" for locked.
 std::string mappingFlags(const void* p) {
@@ -71,7 +80,7 @@ TEST(SecureBytes, SecretsSitOnPagesLeftOutOfCoreDumpsAndLockedWhenAllowed) {
         const std::string flags = mappingFlags(secret.data());
         EXPECT_NE(flags.find(" dd"), std::string::npos) << secret.size() << ": " << flags;
         // An ordinary user's limit of locked memory may refuse; a root user's does not.
-        if (::geteuid() == 0) {
+        if (kMlockWorks && ::geteuid() == 0) {
             EXPECT_NE(flags.find(" lo"), std::string::npos) << flags;
         }
         EXPECT_EQ(secret.view(), std::string(secret.size(), 's'));
