@@ -11,6 +11,7 @@
 #include "cli/options.h"
 #include "cli/prompt.h"
 #include "cli/run_cli.h"
+#include "util/core_dumps.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -124,6 +125,9 @@ int runDesktop(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The arguments may hold the passcode and PIN already, and the prompt
+    // reads them next: no core dump may hold them, in either mode.
+    corvane::util::disableCoreDumps();
 #ifdef _WIN32
     // The narrow arguments are in the ANSI code page, which cannot hold every
     // character; the UTF-16 command line can.

@@ -13,6 +13,22 @@ constexpr std::int64_t kDefaultClipboardSeconds = 30;
 
 std::string configPath() { return util::joinPath(util::homeDir(), ".corvane.json"); }
 
+// Keeps `text` under the first free name of path + ".bad", ".bad.1" and so
+// on, never writing over or through what has one of those names. Starting
+// again with the same malformed file reuses its copy instead of adding one.
+util::Result<std::string> keepCopy(const std::string& path, std::string_view text) {
+    constexpr int kMaxCopies = 10;
+    for (int i = 0; i < kMaxCopies; ++i) {
+        std::string name = path + ".bad";
+        if (i > 0) name += "." + std::to_string(i);
+        const auto written = util::writeNewFile(name, text);
+        if (written) return name;
+        if (!written.error().is(util::ErrorKind::Exists)) return std::unexpected(written.error());
+        if (util::readFile(name, kMaxFileBytes) == text) return name;
+    }
+    return util::failure(std::to_string(kMaxCopies) + " earlier copies are kept already");
+}
+
 }  // namespace
 
 namespace detail {
@@ -75,20 +91,24 @@ util::Result<Prefs> Load() {
     if (auto read = util::json::readObject(*text, fields); !read) {
         // The next save replaces the file; the user's settings must survive it somewhere.
         const std::string path = configPath();
-        const std::string kept = path + ".bad";
-        if (auto copied = util::writeFileAtomic(kept, *text); !copied) {
+        const auto kept = keepCopy(path, *text);
+        if (!kept) {
             return util::failure(path + " is malformed (" + read.error().message +
-                                 ") and could not be kept as " + kept + ": " +
-                                 copied.error().message);
+                                 ") and could not be kept: " + kept.error().message);
         }
         return util::failure(path + " is malformed (" + read.error().message +
-                             "); it was kept as " + kept);
+                             "); it was kept as " + *kept);
     }
     return p;
 }
 
 util::Status Prefs::Save() const {
-    return util::writeFileAtomic(configPath(), detail::encode(*this));
+    const std::string path = configPath();
+    // Two copies of the program would otherwise share the temporary file. A
+    // file system without locks leaves the last writer winning, as ever.
+    const auto lock = util::lockFile(path);
+    if (!lock && !lock.error().is(util::ErrorKind::NoLocks)) return std::unexpected(lock.error());
+    return util::writeFileAtomic(path, detail::encode(*this));
 }
 
 std::int64_t Prefs::ClipboardSeconds() const {

@@ -1,6 +1,7 @@
 #include "store/db.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "store/crypto.h"
@@ -61,14 +62,36 @@ DB::DB(std::string path, util::SecureBytes key) : path_(std::move(path)), key_(s
 util::Status DB::load() {
     auto data = util::readFile(path_, kMaxStoreBytes);
     if (!data) return std::unexpected(data.error());
-    // A wrong key and a damaged file look the same to GCM; say so rather than guess.
+    if (onDisk_ && *data == *onDisk_) return {};
+    // A wrong key and a damaged file look the same to GCM; say so rather than
+    // guess. Too short to hold nonce and tag, it cannot be a matter of the key.
     const auto plain = detail::aesgcmDecrypt(key_, *data);
-    if (!plain) return util::failure("wrong passcode/PIN or corrupt store");
+    if (!plain) {
+        const bool sealed = data->size() >= detail::kNonceSize + detail::kTagSize;
+        return util::failure("wrong passcode/PIN or corrupt store",
+                             sealed ? util::ErrorKind::WrongKey : util::ErrorKind::Other);
+    }
     auto accounts = detail::decodeAccounts(plain->view());
-    if (!accounts) return std::unexpected(accounts.error());
+    if (!accounts) return std::unexpected(util::Error::wrap(path_ + ": ", accounts.error()));
     accounts_ = std::move(*accounts);
     onDisk_ = std::move(*data);
     return {};
+}
+
+util::Status DB::reloadIfChanged() {
+    auto loaded = load();
+    if (loaded) return {};
+    if (loaded.error().is(util::ErrorKind::NotFound)) {
+        accounts_.clear();
+        onDisk_.reset();
+        return {};
+    }
+    if (loaded.error().is(util::ErrorKind::WrongKey)) {
+        return util::failure(
+            "the account store file was changed by another program and no longer opens with "
+            "this passcode and PIN; nothing was saved");
+    }
+    return loaded;
 }
 
 util::Status DB::checkOpen() const {
@@ -77,8 +100,8 @@ util::Status DB::checkOpen() const {
 }
 
 util::Status DB::checkUnchanged() const {
-    // Each copy of the program rewrites the whole file from its own records,
-    // so writing over another copy's save would silently drop its records.
+    // Without a lock, each copy of the program rewrites the whole file from
+    // its own records, so writing over another copy's save would drop them.
     const auto current = util::readFile(path_, kMaxStoreBytes);
     if (!current && !current.error().is(util::ErrorKind::NotFound))
         return std::unexpected(current.error());
@@ -86,8 +109,8 @@ util::Status DB::checkUnchanged() const {
     if (unchanged) return {};
     return util::failure(
         "the account store file has changed since it was opened (another copy of CorVane may "
-        "have saved to it); nothing was saved. Generate the password again to reload the store, "
-        "then save");
+        "have saved to it), and its folder does not support file locks to merge the two; "
+        "nothing was saved. Generate the password again to reload the store, then save");
 }
 
 util::Status DB::save() {
@@ -100,9 +123,18 @@ util::Status DB::save() {
     return {};
 }
 
-util::Status DB::SaveAccount(AccountDetails account) {
-    if (auto open = checkOpen(); !open) return open;
-    if (auto unchanged = checkUnchanged(); !unchanged) return unchanged;
+util::Result<std::string> DB::SaveAccount(AccountDetails account) {
+    if (auto open = checkOpen(); !open) return std::unexpected(open.error());
+    // Held until the file is replaced: another copy's save waits for this one.
+    const auto lock = util::lockFile(path_);
+    const bool lockless = !lock && lock.error().is(util::ErrorKind::NoLocks);
+    if (lock) {
+        if (auto merged = reloadIfChanged(); !merged) return std::unexpected(merged.error());
+    } else if (!lockless) {
+        return std::unexpected(lock.error());
+    } else if (auto unchanged = checkUnchanged(); !unchanged) {
+        return std::unexpected(unchanged.error());
+    }
     if (account.Created.isZero()) account.Created = Timestamp::now();
     const auto same = std::ranges::find_if(accounts_, [&](const AccountDetails& a) {
         return a.AccountName == account.AccountName && a.Version == account.Version;
@@ -112,7 +144,12 @@ util::Status DB::SaveAccount(AccountDetails account) {
     } else {
         accounts_.push_back(std::move(account));
     }
-    return save();
+    if (auto saved = save(); !saved) return std::unexpected(saved.error());
+    static std::atomic_flag toldLockless;
+    if (!lockless || toldLockless.test_and_set()) return std::string();
+    return std::string(
+        "The folder of the account store does not support file locks (some network shares do "
+        "not): a save by another copy of CorVane at the same time is refused instead of merged.");
 }
 
 util::Result<std::vector<AccountDetails>> DB::GetAll() const {

@@ -33,11 +33,13 @@ public:
     DB& operator=(DB&&) noexcept = default;
 
     // Inserts the record, or replaces the first one with the same name and
-    // version in place, then rewrites the file. An unset Created becomes now.
-    // Refused, with nothing changed, when the file on disk is no longer the
-    // one this store read or wrote last (another copy of the program saved).
-    // A failed write leaves the record in memory only.
-    util::Status SaveAccount(AccountDetails account);
+    // version in place, then rewrites the file, all under the file's lock.
+    // An unset Created becomes now. When another copy of the program saved
+    // meanwhile, its records are read back first and this one goes on top.
+    // Refused, with nothing changed, when the lock stays taken or the file no
+    // longer opens with this key. A failed write leaves the record in memory
+    // only. On success, what the user should also know, once: mostly nothing.
+    util::Result<std::string> SaveAccount(AccountDetails account);
     // A copy of every record, in file order.
     [[nodiscard]] util::Result<std::vector<AccountDetails>> GetAll() const;
     // The record with exactly this name and the highest version (first of
@@ -52,6 +54,7 @@ private:
                                  std::string_view pin);
 
     util::Status load();
+    util::Status reloadIfChanged();
     [[nodiscard]] util::Status checkOpen() const;
     [[nodiscard]] util::Status checkUnchanged() const;
     util::Status save();
@@ -70,7 +73,8 @@ inline constexpr std::string_view kStoreFileName = "corvane.enc";
 inline constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 
 // Derives the key and loads <dir>/corvane.enc. A missing file or directory
-// opens an empty store; other failures are "open store: " + cause.
+// opens an empty store; other failures are "open store: " + cause, of
+// ErrorKind::WrongKey when the file did not decrypt with this passcode and PIN.
 util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin);
 
 }  // namespace corvane::store

@@ -5,13 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#if defined(__linux__)
-#include <sys/prctl.h>
-#endif
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/resource.h>
-#endif
-
 #include "core/argon2.h"
 #include "ui/app_state.h"
 #include "ui/main_window.h"
@@ -37,22 +30,11 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const
     std::_Exit(1);
 }
 
-// A core dump would hold the passcode, the PIN and the store key.
-void disableCoreDumps() {
-#if defined(__unix__) || defined(__APPLE__)
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-#endif
-#if defined(__linux__)
-    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-#endif
-}
-
 }  // namespace
 
 extern "C" Q_DECL_EXPORT int corvane_desktop_main(int argc, char** argv) {
     using namespace corvane::ui;
-    disableCoreDumps();
+    // The executable switched core dumps off before it read any secret.
 
     qtHandler = qInstallMessageHandler(failWithoutDisplay);
     auto desktop = NewApp(argc, argv);

@@ -71,6 +71,17 @@ QMimeData* secretMimeData(const QString& password) {
     return mime;
 }
 
+// Only a wrong key is the user's typo; a file fault names its cause and the
+// file, so that a correct passcode is not doubted.
+QString storeNoticeText(const util::Error& error) {
+    if (error.is(util::ErrorKind::WrongKey)) {
+        return u"The account store did not open with this passcode and PIN. Check them for a "
+               u"typo."_s;
+    }
+    const std::string& cause = error.cause ? error.cause->message : error.message;
+    return u"The account store could not be read: "_s + QString::fromStdString(cause);
+}
+
 // A timer cannot wait longer than INT_MAX milliseconds.
 std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
     constexpr std::int64_t kLongest = std::numeric_limits<int>::max() / 1000;
@@ -108,9 +119,11 @@ void MainWindow::generatePassword() {
         auto derived = core::Generate(account, passcode.view(), pin.view(), currentVersion_, type,
                                       specialCheck_->isChecked(), algorithm, customLength);
         if (derived && state_.Prefs.StoreAccounts) {
-            storeOpened = state_.OpenDB(passcode.view(), pin.view()).has_value();
+            const auto opened = state_.OpenDB(passcode.view(), pin.view());
+            storeOpened = opened.has_value();
             // Only a file that exists can fail to open; a typo would otherwise
             // silently give a password with the default options.
+            if (!opened) storeNotice_->setText(storeNoticeText(opened.error()));
             storeNotice_->setVisible(!storeOpened);
         }
         return derived;
@@ -217,11 +230,14 @@ void MainWindow::saveAccountInfo() {
         .Algorithm = algorithmSelect_->currentIndex(),
         .Created = {},
     };
-    if (auto saved = state_.DB->SaveAccount(std::move(account)); !saved) {
+    const auto saved = state_.DB->SaveAccount(std::move(account));
+    if (!saved) {
         showError(this, saved.error().message);
         return;
     }
-    showInformation(this, u"Saved"_s, u"Account information saved."_s);
+    QString told = u"Account information saved."_s;
+    if (!saved->empty()) told += u"\n\n"_s + QString::fromStdString(*saved);
+    showInformation(this, u"Saved"_s, told);
     saveButton_->hide();
 }
 

@@ -112,9 +112,7 @@ void MainWindow::buildControls() {
     resultEntry_->setObjectName("resultEntry");
     resultEntry_->setAccessibleName(u"Your generated password"_s);
     resultEntry_->setEnabled(false);
-    storeNotice_ = new QLabel(
-        u"The account store did not open with this passcode and PIN. Check them "
-        u"for a typo."_s);
+    storeNotice_ = new QLabel;
     storeNotice_->setObjectName(u"storeNotice"_s);
     storeNotice_->setWordWrap(true);
     storeNotice_->hide();

@@ -6,7 +6,10 @@
 
 namespace corvane::util {
 
-enum class ErrorKind { Other, NotFound };
+// NotFound: no file (or directory) at the path. Exists: a new file's name is
+// taken. NoLocks: the file system keeps no locks. WrongKey: decryption failed
+// its authentication, which a wrong passcode or PIN causes.
+enum class ErrorKind { Other, NotFound, Exists, NoLocks, WrongKey };
 
 // A failure value: what went wrong, what kind of failure it was, and the
 // underlying failure it wraps (kept so callers can test for it).
@@ -26,9 +29,9 @@ template <class T>
 using Result = std::expected<T, Error>;
 using Status = std::expected<void, Error>;
 
-// A plain failure with this message, to return as any Result or Status.
-inline std::unexpected<Error> failure(std::string message) {
-    return std::unexpected(Error{std::move(message), ErrorKind::Other, nullptr});
+// A failure with this message, to return as any Result or Status.
+inline std::unexpected<Error> failure(std::string message, ErrorKind kind = ErrorKind::Other) {
+    return std::unexpected(Error{std::move(message), kind, nullptr});
 }
 
 inline Error Error::wrap(std::string prefix, Error cause) {

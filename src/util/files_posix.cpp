@@ -1,6 +1,8 @@
 #include "util/files.h"
+#include "util/files_platform.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,8 @@ Error sysError(std::string_view op, const std::string& path, int err) {
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&&) = delete;
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() {
@@ -29,6 +33,8 @@ public:
     [[nodiscard]] int get() const { return fd_; }
     // Closes now so that a failing close is seen (it can report a lost write).
     int close() { return ::close(std::exchange(fd_, -1)); }
+    // Hands the descriptor over to a new owner.
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -58,6 +64,56 @@ Result<std::string> finalTarget(const std::string& path) {
         current = target.starts_with('/') ? target : parentDir(current) + "/" + target;
     }
     return std::unexpected(sysError("open", path, ELOOP));
+}
+
+// Only a regular file, or nothing, may be replaced: a rename over a device
+// node or FIFO would put a file where the system expects that node.
+Status checkReplaceable(const std::string& path, const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return std::unexpected(sysError("stat", target, errno));
+    }
+    if (S_ISREG(st.st_mode)) return {};
+    if (target == path) return failure(path + " is not a regular file; nothing was written");
+    return failure(path + " leads to " + target +
+                   ", which is not a regular file; nothing was written");
+}
+
+// Writes all of `bytes` to a new file and flushes it; on any failure the file
+// is removed again, so a full disk keeps no partial copy.
+Status fillNewFile(Fd& fd, const std::string& name, std::string_view bytes) {
+    const auto fail = [&](std::string_view op) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        return std::unexpected(sysError(op, name, err));
+    };
+    // The umask may have narrowed the mode; the file is owner read and write.
+    if (::fchmod(fd.get(), 0600) != 0) return fail("chmod");
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("write");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) return fail("sync");
+    if (fd.close() != 0) return fail("close");
+    return {};
+}
+
+// Creates `name` for writing where nothing is; an existing name is never
+// followed or opened.
+Result<Fd> createNew(const std::string& name) {
+    Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) {
+        const int err = errno;
+        Error e = sysError("open", name, err);
+        if (err == EEXIST) e.kind = ErrorKind::Exists;
+        return std::unexpected(std::move(e));
+    }
+    return fd;
 }
 
 }  // namespace
@@ -95,28 +151,20 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
 Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     const auto target = finalTarget(path);
     if (!target) return std::unexpected(target.error());
+    if (auto replaceable = checkReplaceable(path, *target); !replaceable) return replaceable;
     const std::string tmp = *target + ".tmp";
     // Whatever a crash or someone else left under the temporary name (a hard
     // link to a file of value, a FIFO, a symbolic link) loses only its name.
     if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
         return std::unexpected(sysError("remove", tmp, errno));
     }
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.get() < 0) return std::unexpected(sysError("open", tmp, errno));
-    // The umask may have narrowed the mode; the file is owner read and write.
-    if (::fchmod(fd.get(), 0600) != 0) return std::unexpected(sysError("chmod", tmp, errno));
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::unexpected(sysError("write", tmp, errno));
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.get()) != 0) return std::unexpected(sysError("sync", tmp, errno));
-    if (fd.close() != 0) return std::unexpected(sysError("close", tmp, errno));
+    auto fd = createNew(tmp);
+    if (!fd) return std::unexpected(fd.error());
+    if (auto filled = fillNewFile(*fd, tmp, bytes); !filled) return filled;
     if (::rename(tmp.c_str(), target->c_str()) != 0) {
-        return failure("rename " + tmp + " " + *target + ": " + std::strerror(errno));
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return failure("rename " + tmp + " " + *target + ": " + std::strerror(err));
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.
@@ -124,5 +172,46 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (dir.get() >= 0) ::fsync(dir.get());
     return {};
 }
+
+Status writeNewFile(const std::string& path, std::string_view bytes) {
+    auto fd = createNew(path);
+    if (!fd) return std::unexpected(fd.error());
+    return fillNewFile(*fd, path, bytes);
+}
+
+namespace detail {
+
+Result<std::string> lockFileName(const std::string& path) {
+    const auto target = finalTarget(path);
+    if (!target) return std::unexpected(target.error());
+    return *target + ".lock";
+}
+
+Result<std::intptr_t> openLockFile(const std::string& name) {
+    // O_NONBLOCK: a FIFO planted under the name must not hold the save up.
+    Fd fd(::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 0600));
+    if (fd.get() < 0) {
+        if (errno == ELOOP)
+            return failure(name + " is a symbolic link; refusing to lock through it");
+        return std::unexpected(sysError("open", name, errno));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return std::unexpected(sysError("stat", name, errno));
+    if (!S_ISREG(st.st_mode)) return failure(name + " is not a regular file");
+    return fd.release();
+}
+
+Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
+    if (::flock(static_cast<int>(handle), LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK || errno == EINTR) return false;
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
+        return failure(parentDir(name) + " does not support file locks", ErrorKind::NoLocks);
+    return std::unexpected(sysError("lock", name, errno));
+}
+
+void closeLockFile(std::intptr_t handle) { ::close(static_cast<int>(handle)); }
+
+}  // namespace detail
 
 }  // namespace corvane::util

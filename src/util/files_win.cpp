@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "util/files.h"
+#include "util/files_platform.h"
 #include "util/win_text.h"
 
 namespace corvane::util {
@@ -20,6 +21,8 @@ Error winError(std::string_view op, const std::string& path, DWORD err) {
 class Handle {
 public:
     explicit Handle(HANDLE h) : h_(h) {}
+    Handle(Handle&& other) noexcept : h_(std::exchange(other.h_, INVALID_HANDLE_VALUE)) {}
+    Handle& operator=(Handle&&) = delete;
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() {
@@ -27,8 +30,10 @@ public:
     }
     [[nodiscard]] HANDLE get() const { return h_; }
     [[nodiscard]] bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
-    // Closes now so that a failing close is seen.
-    bool close() { return CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE)) != 0; }
+    // Closes now so that a failing close is seen; closing twice is no failure.
+    bool close() { return !valid() || CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE)) != 0; }
+    // Hands the handle over to a new owner.
+    HANDLE release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
 
 private:
     HANDLE h_;
@@ -69,6 +74,68 @@ private:
     SECURITY_DESCRIPTOR sd_{};
     SECURITY_ATTRIBUTES attributes_{};
 };
+
+// Only a regular file, or nothing, may be replaced: a directory, or a link
+// that ends at one or at a device, is refused.
+Status checkReplaceable(const std::string& path, const std::wstring& wide) {
+    const Handle target(CreateFileW(wide.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!target.valid()) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return {};
+        return std::unexpected(winError("open", path, err));
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(target.get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(target.get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return failure(path + " is not a regular file; nothing was written");
+    }
+    return {};
+}
+
+// Writes all of `bytes` to a new file and flushes it; on any failure the file
+// is removed again, so a full disk keeps no partial copy.
+Status fillNewFile(Handle& file, const std::wstring& wide, const std::string& name,
+                   std::string_view bytes) {
+    const auto fail = [&](std::string_view op) {
+        const DWORD err = GetLastError();
+        file.close();
+        DeleteFileW(wide.c_str());
+        return std::unexpected(winError(op, name, err));
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1U << 30));
+        DWORD n = 0;
+        if (!WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) return fail("write");
+        done += n;
+    }
+    if (!FlushFileBuffers(file.get())) return fail("sync");
+    if (!file.close()) {
+        const DWORD err = GetLastError();
+        DeleteFileW(wide.c_str());
+        return std::unexpected(winError("close", name, err));
+    }
+    return {};
+}
+
+// Creates `name` owner-only where nothing is; CREATE_NEW fails on any name
+// that exists, a link included, and never follows it.
+Result<Handle> createNew(const std::string& name, const std::wstring& wide) {
+    OwnerOnly access;
+    if (const auto ready = access.init(); !ready) return std::unexpected(ready.error());
+    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, access.attributes(), CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid()) {
+        const DWORD err = GetLastError();
+        Error e = winError("open", name, err);
+        if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) e.kind = ErrorKind::Exists;
+        return std::unexpected(std::move(e));
+    }
+    return file;
+}
 
 }  // namespace
 
@@ -111,6 +178,7 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     const auto widePath = toWide(path);
     if (!wideTmp || !widePath)
         return std::unexpected(widePath ? wideTmp.error() : widePath.error());
+    if (auto replaceable = checkReplaceable(path, *widePath); !replaceable) return replaceable;
 
     // A temporary file left by an interrupted write is removed; a link
     // (symbolic link or junction) of that name is refused, never followed.
@@ -125,30 +193,64 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
             return std::unexpected(winError("remove", tmp, GetLastError()));
     }
 
-    OwnerOnly access;
-    if (const auto ready = access.init(); !ready) return ready;
-    // CREATE_NEW fails on any name that appeared since, a link included.
-    Handle file(CreateFileW(wideTmp->c_str(), GENERIC_WRITE, 0, access.attributes(), CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!file.valid()) return std::unexpected(winError("open", tmp, GetLastError()));
-    for (std::size_t done = 0; done < bytes.size();) {
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1U << 30));
-        DWORD n = 0;
-        if (!WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) {
-            return std::unexpected(winError("write", tmp, GetLastError()));
-        }
-        done += n;
-    }
-    if (!FlushFileBuffers(file.get()))
-        return std::unexpected(winError("sync", tmp, GetLastError()));
-    if (!file.close()) return std::unexpected(winError("close", tmp, GetLastError()));
+    auto file = createNew(tmp, *wideTmp);
+    if (!file) return std::unexpected(file.error());
+    if (auto filled = fillNewFile(*file, *wideTmp, tmp, bytes); !filled) return filled;
     if (!MoveFileExW(wideTmp->c_str(), widePath->c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD err = GetLastError();
+        DeleteFileW(wideTmp->c_str());
         return failure("rename " + tmp + " " + path + ": " + systemMessage(err));
     }
     return {};
 }
+
+Status writeNewFile(const std::string& path, std::string_view bytes) {
+    const auto wide = toWide(path);
+    if (!wide) return std::unexpected(wide.error());
+    auto file = createNew(path, *wide);
+    if (!file) return std::unexpected(file.error());
+    return fillNewFile(*file, *wide, path, bytes);
+}
+
+namespace detail {
+
+Result<std::string> lockFileName(const std::string& path) { return path + ".lock"; }
+
+Result<std::intptr_t> openLockFile(const std::string& name) {
+    const auto wide = toWide(name);
+    if (!wide) return std::unexpected(wide.error());
+    Handle file(CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr));
+    if (!file.valid()) return std::unexpected(winError("open", name, GetLastError()));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info))
+        return std::unexpected(winError("stat", name, GetLastError()));
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return failure(name + " is a link; refusing to lock through it");
+    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failure(name + " is not a regular file");
+    return reinterpret_cast<std::intptr_t>(file.release());
+}
+
+Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
+    OVERLAPPED whole{};
+    if (LockFileEx(reinterpret_cast<HANDLE>(handle),
+                   LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
+        return true;
+    const DWORD err = GetLastError();
+    if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return false;
+    if (err == ERROR_NOT_SUPPORTED || err == ERROR_INVALID_FUNCTION) {
+        return failure(name + ": the file system does not support file locks", ErrorKind::NoLocks);
+    }
+    return std::unexpected(winError("lock", name, err));
+}
+
+void closeLockFile(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
+}  // namespace detail
 
 }  // namespace corvane::util

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +14,8 @@ void wipe(std::string& s);
 // An owning byte buffer for secrets (keys, passcodes, PINs). It never
 // reallocates behind the caller's back, so no stale copy is left unwiped,
 // and it zeroes its bytes on clear(), on reassignment and on destruction.
+// Its bytes sit on pages kept out of swap and out of core dumps where the
+// system allows it; small buffers share a few such pages.
 class SecureBytes {
 public:
     SecureBytes() = default;
@@ -31,18 +32,18 @@ public:
     // Zeroes every byte and releases the storage.
     void clear() noexcept;
 
-    [[nodiscard]] unsigned char* data() noexcept { return data_.get(); }
-    [[nodiscard]] const unsigned char* data() const noexcept { return data_.get(); }
+    [[nodiscard]] unsigned char* data() noexcept { return data_; }
+    [[nodiscard]] const unsigned char* data() const noexcept { return data_; }
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
     [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
     [[nodiscard]] std::span<const unsigned char> bytes() const noexcept { return {data(), size_}; }
     [[nodiscard]] std::string_view view() const noexcept {
-        return {reinterpret_cast<const char*>(data_.get()), size_};
+        return {reinterpret_cast<const char*>(data_), size_};
     }
     [[nodiscard]] bool isZero() const noexcept;
 
 private:
-    std::unique_ptr<unsigned char[]> data_;
+    unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
 };
 

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +18,11 @@
 namespace {
 
 // corvane with a new terminal as its controlling terminal, standard input and
-// standard error; standard output is a pipe.
+// standard error; standard output is a pipe. Given a folder, it runs there
+// with no limit on the size of a core dump, as under `ulimit -c unlimited`.
 class TerminalRun {
 public:
-    explicit TerminalRun(std::vector<std::string> args) {
+    explicit TerminalRun(std::vector<std::string> args, const std::string& dumpDir = {}) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string slaveName = ::ptsname(master_);
@@ -37,6 +40,11 @@ public:
             ::dup2(slave, 0);
             ::dup2(out[1], 1);
             ::dup2(slave, 2);
+            if (!dumpDir.empty()) {
+                const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+                if (::chdir(dumpDir.c_str()) != 0 || ::setrlimit(RLIMIT_CORE, &unlimited) != 0)
+                    ::_exit(126);
+            }
             ::close(master_);
             ::close(out[0]);
             ::execv(CORVANE_EXE, argv.data());
@@ -93,6 +101,12 @@ public:
         ::waitpid(std::exchange(pid_, -1), &status, 0);
         return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
+    // The raw wait status once the program ended.
+    int waitStatus() {
+        int status = 0;
+        ::waitpid(std::exchange(pid_, -1), &status, 0);
+        return status;
+    }
 
 private:
     int master_ = -1;
@@ -120,6 +134,26 @@ TEST(Terminal, BothSecretsAreAskedForPasscodeFirst) {
     EXPECT_EQ(run.waitFor("PIN: "), "\r\nPIN: ");
     run.type("1234\n");
     EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+}
+
+// Ctrl-\ at the prompt once wrote a core file holding the typed passcode.
+TEST(Terminal, QuitAtThePromptLeavesNoCoreDumpOfTheSecrets) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("corvane-dump-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        TerminalRun run({"corvane", "-cli", "-account", "example.com"}, dir.string());
+        ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
+        run.type("correct horse\n");
+        ASSERT_EQ(run.waitFor("PIN: "), "\r\nPIN: ");
+        run.type("\x1c");  // the terminal's quit character
+        const int status = run.waitStatus();
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGQUIT);
+        EXPECT_FALSE(WCOREDUMP(status));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no core file of any name";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "config/prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "../support/hostile_files.h"
+#include "../support/save_targets.h"
 #include "temp_home.h"
 #include "util/files.h"
 
@@ -141,6 +143,7 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
              R"({"algorithm": -9223372036854775809})", R"({"storeAccounts": 1})",
              R"({"cachePassword": "true"})", R"({"storeLocation": []})",
              R"({"defaultSpecialChars": {}})"}) {
+        std::filesystem::remove(inHome(".corvane.json.bad"));
         test::writeBytes(inHome(".corvane.json"), json);
         const auto p = Load();
         ASSERT_FALSE(p) << json;
@@ -154,14 +157,56 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
         EXPECT_EQ(std::filesystem::status(inHome(".corvane.json.bad")).permissions(),
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
+}
 
-    // The copy cannot be written: the error says so.
-    std::filesystem::create_directory(inHome(".corvane.json.bad.tmp"));
-    const auto p = Load();
-    ASSERT_FALSE(p);
-    EXPECT_TRUE(p.error().message.find("could not be kept as " + inHome(".corvane.json.bad") +
-                                       ": ") != std::string::npos)
-        << p.error().message;
+// Each malformed file is kept beside the others and nothing at a copy's name
+// is written over or through; starting again with the same file adds no copy.
+TEST_F(PrefsTest, MalformedFilesAreKeptUnderNamesOfTheirOwn) {
+    const std::string bad = inHome(".corvane.json.bad");
+    for (const test::Target& target : test::saveTargets("an earlier copy")) {
+        SCOPED_TRACE(target.name);
+        for (const std::string& name :
+             {bad, bad + ".1", bad + ".2", inHome("real"), inHome("later"), inHome("null")})
+            std::filesystem::remove_all(name);
+        target.plant(bad);
+        const auto before = test::snapshot(bad);
+
+        test::writeBytes(inHome(".corvane.json"), "{first");
+        EXPECT_THAT(Load().error().message, ::testing::EndsWith("kept as " + bad + ".1"));
+        EXPECT_THAT(Load().error().message, ::testing::EndsWith("kept as " + bad + ".1"));
+        test::writeBytes(inHome(".corvane.json"), "{second");
+        EXPECT_THAT(Load().error().message, ::testing::EndsWith("kept as " + bad + ".2"));
+
+        EXPECT_EQ(test::snapshot(bad), before);
+        EXPECT_FALSE(std::filesystem::exists(inHome("later"))) << "no file through a link";
+        EXPECT_EQ(util::readFile(bad + ".1").value(), "{first");
+        EXPECT_EQ(util::readFile(bad + ".2").value(), "{second");
+    }
+
+    // The number of copies is bounded; the error says so.
+    for (int i = 3; i < 10; ++i) test::writeBytes(bad + "." + std::to_string(i), "other");
+    test::writeBytes(inHome(".corvane.json"), "{third");
+    EXPECT_THAT(Load().error().message,
+                ::testing::EndsWith("could not be kept: 10 earlier copies are kept already"));
+}
+
+TEST_F(PrefsTest, SaveWritesOnlyARegularFileOrNothing) {
+    const std::string path = inHome(".corvane.json");
+    for (const test::Target& target : test::saveTargets("{}")) {
+        SCOPED_TRACE(target.name);
+        for (const char* name : {".corvane.json", "real", "later", "null"})
+            std::filesystem::remove_all(inHome(name));
+        target.plant(path);
+        const auto before = test::snapshot(path);
+        const auto saved = defaultPrefs().Save();
+        EXPECT_EQ(saved.has_value(), target.writable) << (saved ? "" : saved.error().message);
+        if (target.writable) {
+            EXPECT_EQ(Load().value(), defaultPrefs());
+        } else {
+            EXPECT_THAT(saved.error().message, ::testing::HasSubstr("not a regular file"));
+            EXPECT_EQ(test::snapshot(path), before);
+        }
+    }
 }
 
 // A FIFO or device must not hang or exhaust the program at start; the legacy

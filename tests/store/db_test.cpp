@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "../support/hostile_files.h"
+#include "../support/save_targets.h"
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
 #include "store/records_json.h"
@@ -71,8 +72,7 @@ TEST_F(StoreTest, MissingFileOrDirectoryOpensEmptyAndFirstSaveNeedsTheDirectory)
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().message.starts_with("open "))
         << saved.error().message;  // not wrapped
-    EXPECT_THAT(nowhere.GetAll().value(),
-                ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
+    EXPECT_TRUE(nowhere.GetAll()->empty()) << "refused before anything changed";
 }
 
 TEST_F(StoreTest, FirstSaveWritesCompactJsonSealedAndReopensEqual) {
@@ -184,12 +184,14 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
     const auto wrongPin = Open(dir_.path(), kPasscode, "1235");
     ASSERT_FALSE(wrongPin);
     EXPECT_EQ(wrongPin.error().message, kCorrupt);
+    EXPECT_TRUE(wrongPin.error().is(util::ErrorKind::WrongKey)) << "the typo notice's case";
 
     for (const char* json : {"{}", R"([{"length":"16"}])", R"([{"created":"yesterday"}])", "[{"}) {
         writeStorePlaintext(json);
         const auto db = Open(dir_.path(), kPasscode, kPin);
         ASSERT_FALSE(db) << json;
-        EXPECT_TRUE(db.error().message.starts_with("open store: json: ")) << db.error().message;
+        EXPECT_TRUE(db.error().message.starts_with("open store: " + storeFile() + ": json: "))
+            << db.error().message;
         ASSERT_NE(db.error().cause, nullptr);
     }
 }
@@ -207,6 +209,7 @@ TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
         EXPECT_EQ(db.error().message, "open store: " + db.error().cause->message);
         EXPECT_TRUE(db.error().message.starts_with("open store: " + storeFile() + " is "))
             << db.error().message;
+        EXPECT_FALSE(db.error().is(util::ErrorKind::WrongKey));
         std::filesystem::remove(storeFile());
     }
 }
@@ -257,9 +260,9 @@ TEST_F(StoreTest, ClosedStoreRefusesEverythingAndLeavesItsFileAsItWas) {
                 ElementsAre(Field(&AccountDetails::AccountName, "example.com")));
 }
 
-// Two copies of the program on one store: the second save must not write over
-// the first copy's records; reopening picks them up.
-TEST_F(StoreTest, SaveRefusesToOverwriteAFileChangedSinceItWasRead) {
+// Two copies of the program on one store: the second save reads the first
+// copy's records back and adds its own, whether or not a file was there at opening.
+TEST_F(StoreTest, SaveAfterAnotherCopySavedMergesInsteadOfOverwriting) {
     ASSERT_TRUE(openOk(dir_.path()).SaveAccount(account("existing.example", 1)));
     for (const bool storeExisted : {true, false}) {
         SCOPED_TRACE(storeExisted ? "store file present at opening" : "no store file at opening");
@@ -267,21 +270,65 @@ TEST_F(StoreTest, SaveRefusesToOverwriteAFileChangedSinceItWasRead) {
         DB first = openOk(dir_.path());
         DB second = openOk(dir_.path());
         ASSERT_TRUE(second.SaveAccount(account("third.example", 1)));
-        const std::string secondSaved = storeBytes();
+        ASSERT_TRUE(second.SaveAccount(account("shared.example", 1, 8)));
 
-        const auto refused = first.SaveAccount(account("first.example", 1));
-        ASSERT_FALSE(refused);
-        EXPECT_THAT(refused.error().message,
-                    ::testing::HasSubstr("has changed since it was opened"));
-        EXPECT_EQ(storeBytes(), secondSaved);
+        ASSERT_TRUE(first.SaveAccount(account("shared.example", 1, 64)));
+        ASSERT_TRUE(first.SaveAccount(account("first.example", 1))) << "its own writes count";
+        const auto names = [](const std::vector<AccountDetails>& all) {
+            std::vector<std::string> out;
+            out.reserve(all.size());
+            for (const AccountDetails& a : all)
+                out.push_back(a.AccountName + ":" + std::to_string(a.Length));
+            return out;
+        };
+        std::vector<std::string> expected = {"third.example:16", "shared.example:64",
+                                             "first.example:16"};
+        if (storeExisted) expected.insert(expected.begin(), "existing.example:16");
+        EXPECT_EQ(names(openOk(dir_.path()).GetAll().value()), expected);
+        EXPECT_EQ(names(first.GetAll().value()), expected) << "the list shows what is saved";
+    }
+}
 
-        DB reopened = openOk(dir_.path());
-        ASSERT_TRUE(reopened.SaveAccount(account("first.example", 1)));
-        ASSERT_TRUE(reopened.SaveAccount(account("again.example", 1))) << "its own writes count";
-        const auto names = openOk(dir_.path()).GetAll().value();
-        EXPECT_EQ(names.size(), storeExisted ? 4U : 3U);
-        EXPECT_THAT(names,
-                    ::testing::Contains(Field(&AccountDetails::AccountName, "third.example")));
+// Refused with nothing changed: a file that another program sealed under
+// another key, and a lock that stays taken.
+TEST_F(StoreTest, SaveIsRefusedWhenTheFileNoLongerOpensOrTheLockStaysTaken) {
+    DB db = openOk(dir_.path());
+    ASSERT_TRUE(db.SaveAccount(account("example.com", 1)));
+    const util::SecureBytes otherKey(std::string(detail::kKeySize, '\x01'));
+    test::writeBytes(storeFile(), detail::aesgcmEncrypt(otherKey, "[]").value());
+    const std::string foreign = storeBytes();
+    const auto refused = db.SaveAccount(account("other.example", 1));
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
+                ::testing::HasSubstr("no longer opens with this passcode and PIN"));
+    EXPECT_EQ(storeBytes(), foreign);
+    EXPECT_EQ(db.GetAll()->size(), 1U);
+
+    const auto held = util::lockFile(storeFile()).value();
+    const auto waited = db.SaveAccount(account("other.example", 1));
+    ASSERT_FALSE(waited);
+    EXPECT_THAT(waited.error().message, ::testing::HasSubstr("stayed locked by another program"));
+    EXPECT_EQ(storeBytes(), foreign);
+}
+
+// Only what holds a store file's place, or nothing, is written; anything
+// else at the path is refused and left as it was.
+TEST_F(StoreTest, SaveWritesOnlyARegularFileOrNothing) {
+    const std::string sealed = detail::aesgcmEncrypt(sharedKey(), "[]").value();
+    for (const test::Target& target : test::saveTargets(sealed)) {
+        SCOPED_TRACE(target.name);
+        TempDir dir;
+        const std::string path = dir.file(kStoreFileName);
+        DB db = openOk(dir.path());
+        target.plant(path);
+        const auto before = test::snapshot(path);
+        const auto saved = db.SaveAccount(account("example.com", 1));
+        EXPECT_EQ(saved.has_value(), target.writable) << (saved ? "" : saved.error().message);
+        if (target.writable) {
+            EXPECT_EQ(openOk(dir.path()).GetAll()->size(), 1U);
+        } else {
+            EXPECT_EQ(test::snapshot(path), before);
+        }
     }
 }
 

@@ -7,8 +7,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "../support/temp_dir.h"
 #include "main_window_fixture.h"
 #include "store/db.h"
 #include "ui/tray.h"
@@ -180,9 +185,9 @@ TEST_F(StoreFlowTest, StoreThatDoesNotOpenIsNoticedUntilTheNextGeneration) {
     EXPECT_FALSE(notice->isVisible());
 }
 
-// Another copy saved meanwhile: the save is refused, and generating again
-// reloads the store with the other copy's record.
-TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedIsRefusedUntilReloaded) {
+// Another copy saved meanwhile: the save reads its record back and adds
+// this one, without generating again.
+TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedMergesBoth) {
     open();
     fill(u"first.example"_s, QString::fromUtf8(kPasscode), u"1234"_s);
     generate(u"1234"_s);
@@ -197,17 +202,51 @@ TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedIsRefusedUntilReloaded) {
                                         .Created = {}}));
     }
     click("saveButton");
-    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
-    ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(
-        error->text().startsWith(u"The account store file has changed since it was opened"_s))
-        << error->text().toStdString();
-    error->close();
-
-    generate(u"1234"_s);
-    click("saveButton");
     EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr);
     EXPECT_EQ(store::Open(storeDir_.path().toStdString(), kPasscode, "1234")->GetAll()->size(), 2U);
+    EXPECT_EQ(state_->DB->GetAll()->size(), 2U) << "the account list shows both";
+}
+
+// A file fault is no typo: the notice names the cause and the file.
+TEST_F(StoreFlowTest, StoreThatCannotBeReadNamesTheCause) {
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    const std::string path = storeFile().string();
+    const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto directory = [](const std::string& p) { std::filesystem::create_directory(p); };
+    const auto oversized = [](const std::string& p) {
+        test::writeBytes(p, "");
+        std::filesystem::resize_file(p, store::kMaxStoreBytes + 1);
+    };
+    // Root reads any file whatever its mode; a loop of links is unreadable to all.
+    const auto unreadable = [](const std::string& p) {
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::symlink(p.c_str(), p.c_str()), 0);
+        } else {
+            test::writeBytes(p, "sealed");
+            ASSERT_EQ(::chmod(p.c_str(), 0), 0);
+        }
+    };
+    struct Case {
+        std::function<void(const std::string&)> plant;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {fifo, path + " is not a regular file"},
+        {directory, path + " is not a regular file"},
+        {oversized, path + " is larger than 67108864 bytes"},
+        {unreadable,
+         "open " + path + ": " +
+             (::geteuid() == 0 ? "Too many levels of symbolic links" : "Permission denied")},
+    };
+    auto* notice = find<QLabel>("storeNotice");
+    for (const Case& c : cases) {
+        c.plant(path);
+        generate(u"1234"_s);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->text().toStdString(), "The account store could not be read: " + c.cause);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(StoreFlowTest, StoreWaitsForAPauseInTyping) {

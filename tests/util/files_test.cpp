@@ -1,12 +1,17 @@
 #include "util/files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
+#include "../support/save_targets.h"
 #include "../support/temp_dir.h"
 
 namespace corvane::util {
@@ -98,6 +103,100 @@ TEST(WriteFileAtomic, SymlinkedTargetKeepsItsLinkAndTheFinalTargetIsReplaced) {
     ASSERT_TRUE(writeFileAtomic(dir.file("dangling"), "created"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling")));
     EXPECT_EQ(readFile(dir.file("sync/later.json")).value(), "created");
+}
+
+// Renaming over a device node or FIFO would put a file where the system
+// expects that node; only a regular file or nothing is replaced.
+TEST(WriteFileAtomic, WritesOnlyARegularFileOrNothing) {
+    for (const test::Target& target : test::saveTargets("old")) {
+        SCOPED_TRACE(target.name);
+        TempDir dir;
+        const std::string path = dir.file("prefs.json");
+        target.plant(path);
+        const auto before = test::snapshot(path);
+        const auto written = writeFileAtomic(path, "new");
+        EXPECT_EQ(written.has_value(), target.writable);
+        if (target.writable) {
+            EXPECT_EQ(readFile(path).value(), "new");
+        } else {
+            EXPECT_THAT(written.error().message, ::testing::HasSubstr("not a regular file"));
+            EXPECT_EQ(test::snapshot(path), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    }
+}
+
+// A full disk must not keep the space of a partial copy until the next save.
+TEST(WriteFileAtomic, FailedWriteRemovesItsTemporaryFile) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto written = writeFileAtomic(path, "more than four bytes");
+    const auto created = writeNewFile(dir.file("copy"), "more than four bytes");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error().message, ::testing::StartsWith("write " + path + ".tmp: "));
+    EXPECT_EQ(readFile(path).value(), "old");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    ASSERT_FALSE(created);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("copy")));
+}
+
+TEST(WriteNewFile, WritesWhereNothingIsAndLeavesAnythingElseAsItWas) {
+    for (const test::Target& target : test::saveTargets("old")) {
+        SCOPED_TRACE(target.name);
+        TempDir dir;
+        const std::string path = dir.file("kept");
+        target.plant(path);
+        const auto before = test::snapshot(path);
+        const auto written = writeNewFile(path, "new");
+        ASSERT_FALSE(written);
+        EXPECT_TRUE(written.error().is(ErrorKind::Exists)) << written.error().message;
+        EXPECT_EQ(test::snapshot(path), before);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("later")));
+    }
+    TempDir dir;
+    ASSERT_TRUE(writeNewFile(dir.file("kept"), "new"));
+    EXPECT_EQ(readFile(dir.file("kept")).value(), "new");
+    EXPECT_EQ(modeOf(dir.file("kept")), 0600U);
+}
+
+TEST(LockFile, OneHolderAtATimeThroughTheFinalTargetsSibling) {
+    TempDir dir;
+    writeBytes(dir.file("real"), "data");
+    ASSERT_EQ(::symlink("real", dir.file("link").c_str()), 0);
+    {
+        const auto held = lockFile(dir.file("link"));
+        ASSERT_TRUE(held) << held.error().message;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("real.lock")));
+        const auto second = lockFile(dir.file("real"), std::chrono::milliseconds(50));
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.error().message,
+                  dir.file("real.lock") +
+                      " stayed locked by another program for 0 seconds; nothing was saved");
+    }
+    EXPECT_TRUE(lockFile(dir.file("real"), std::chrono::milliseconds(0)));
+}
+
+TEST(LockFile, ALockFileThatIsNoRegularFileIsRefused) {
+    for (const test::Target& target : test::saveTargets("")) {
+        if (std::string_view(target.name) == "regular file") continue;
+        SCOPED_TRACE(target.name);
+        TempDir dir;
+        target.plant(dir.file("prefs.json.lock"));
+        const auto before = test::snapshot(dir.file("prefs.json.lock"));
+        const auto lock = lockFile(dir.file("prefs.json"), std::chrono::milliseconds(0));
+        ASSERT_FALSE(lock);
+        EXPECT_EQ(test::snapshot(dir.file("prefs.json.lock")), before);
+    }
 }
 
 // None of these may block or allocate without bound: each returns at once.

@@ -103,6 +103,58 @@ TEST(WriteFileAtomic, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(readFile(path).value(), "old store");
 }
 
+// A failed replace must not keep the space of its copy until the next save.
+TEST(WriteFileAtomic, FailedReplaceRemovesItsTemporaryFile) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old store");
+    // Held open without sharing, the target cannot be replaced.
+    const HANDLE held = CreateFileW(fsPath(path).wstring().c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto written = writeFileAtomic(path, "new store");
+    CloseHandle(held);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path).value(), "old store");
+    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+}
+
+TEST(WriteFileAtomic, ADirectoryAtTheTargetIsRefusedAndLeft) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    std::filesystem::create_directory(fsPath(path));
+    const auto written = writeFileAtomic(path, "new");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, path + " is not a regular file; nothing was written");
+    EXPECT_TRUE(std::filesystem::is_directory(fsPath(path)));
+}
+
+TEST(WriteNewFile, WritesWhereNothingIsAndLeavesAnExistingFile) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json.bad");
+    ASSERT_TRUE(writeNewFile(path, "kept"));
+    const auto again = writeNewFile(path, "other");
+    ASSERT_FALSE(again);
+    EXPECT_TRUE(again.error().is(ErrorKind::Exists));
+    EXPECT_EQ(readFile(path).value(), "kept");
+}
+
+TEST(LockFile, OneHolderAtATime) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    {
+        const auto held = lockFile(path);
+        ASSERT_TRUE(held) << held.error().message;
+        const auto second = lockFile(path, std::chrono::milliseconds(50));
+        ASSERT_FALSE(second);
+        EXPECT_THAT(second.error().message, testing::HasSubstr("stayed locked"));
+    }
+    EXPECT_TRUE(lockFile(path, std::chrono::milliseconds(0)));
+    std::filesystem::create_directory(fsPath(dir.file("prefs.json.lock")));
+    EXPECT_FALSE(lockFile(dir.file("prefs.json"), std::chrono::milliseconds(0)));
+}
+
 // Wine can neither make a reparse point nor mark a Unix link to a file as one,
 // but it shows a Unix link to a folder as one: the build makes that link in
 // the folder named by CORVANE_HOST_LINKS. On Windows the test makes its own.

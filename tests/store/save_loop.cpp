@@ -1,0 +1,54 @@
+// Saves into one store or one preferences file as fast as it can for a while,
+// as one of two processes doing so at once. Prints how many saves it made;
+// a refused save ends it with the reason and status 1.
+//   corvane_save_loop store <dir> <name prefix> <seconds>
+//   corvane_save_loop prefs <home> <location prefix> <seconds>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "config/prefs.h"
+#include "store/db.h"
+
+namespace {
+
+int refused(const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return refused("usage: corvane_save_loop store|prefs <dir> <prefix> <seconds>");
+    const std::string_view mode = argv[1];
+    const std::string dir = argv[2];
+    const std::string prefix = argv[3];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::stoi(argv[4]));
+    int saves = 0;
+    if (mode == "store") {
+        auto db = corvane::store::Open(dir, "correct horse", "1234");
+        if (!db) return refused(db.error().message);
+        for (; std::chrono::steady_clock::now() < end; ++saves) {
+            const auto saved = db->SaveAccount(
+                {prefix + std::to_string(saves), 16, false, 1, 1, corvane::store::Timestamp{}});
+            if (!saved) return refused(saved.error().message);
+        }
+    } else {
+        ::setenv("HOME", dir.c_str(), 1);
+        corvane::config::Prefs prefs = corvane::config::defaultPrefs();
+        for (; std::chrono::steady_clock::now() < end; ++saves) {
+            prefs.StoreLocation = prefix + std::to_string(saves);
+            if (const auto saved = prefs.Save(); !saved) return refused(saved.error().message);
+            // The other process may have saved since: its values or ours, whole.
+            if (const auto loaded = corvane::config::Load(); !loaded)
+                return refused(loaded.error().message);
+        }
+    }
+    std::printf("%d\n", saves);
+    return 0;
+}
