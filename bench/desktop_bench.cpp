@@ -2,7 +2,8 @@
 // 64 MiB Argon2id derivations): a timer on the GUI thread ticks every
 // millisecond and "longest_gap_ms" is the longest wait between two ticks, the
 // longest the window could not repaint or take input. Goal: under 50 ms.
-// The iteration time runs from the click to the password shown. "rss_*_mib"
+// The iteration time runs from the click to the password shown; the idle
+// window's gap is what the machine's load alone costs. "rss_*_mib"
 // is the process's resident memory before the first derivation, right after
 // one, and once the work area went back after the quiet spell.
 #include <benchmark/benchmark.h>
@@ -56,6 +57,8 @@ struct Desktop {
         find<QLineEdit>("accountEntry")->setText(u"example.com"_s);
         find<QLineEdit>("passcodeEntry")->setText(u"correct horse"_s);
         find<QLineEdit>("pinEntry")->setText(u"1234"_s);
+        // The first paint loads the fonts; no derivation waits for that.
+        idle();
         rssStart = residentMiB();
     }
     template <class T>
@@ -63,10 +66,10 @@ struct Desktop {
         return window->findChild<T*>(QLatin1StringView(name));
     }
 
-    // Clicks Generate and runs the loop until the password shows; the longest
-    // gap between ticks of the GUI thread's timer meanwhile, in milliseconds.
-    double generate() const {
-        const QWidget* busy = find<QWidget>("busyIndicator");
+    // Runs the loop until `done`, `act` first; the longest gap between ticks
+    // of the GUI thread's timer meanwhile, in milliseconds.
+    template <class Act, class Done>
+    static double longestGap(Act act, Done done) {
         QElapsedTimer clock;
         qint64 last = 0;
         qint64 longest = 0;
@@ -79,12 +82,23 @@ struct Desktop {
         });
         clock.start();
         ticker.start(1);
-        find<QPushButton>("generateButton")->click();
+        act();
         do {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        } while (!busy->isHidden());
+        } while (!done(clock));
         longest = std::max(longest, clock.nsecsElapsed() - last);
         return static_cast<double>(longest) / 1e6;
+    }
+
+    // Clicks Generate and waits for the password.
+    [[nodiscard]] double generate() const {
+        const QWidget* busy = find<QWidget>("busyIndicator");
+        return longestGap([this] { find<QPushButton>("generateButton")->click(); },
+                          [busy](const QElapsedTimer&) { return busy->isHidden(); });
+    }
+    // The same wait with nothing to do: what the machine's load alone costs.
+    static double idle() {
+        return longestGap([] {}, [](const QElapsedTimer& clock) { return clock.elapsed() > 300; });
     }
 };
 
@@ -101,13 +115,19 @@ void generate(benchmark::State& state, bool first) {
     state.counters["longest_gap_ms"] = longest;
 }
 
+void BM_IdleWindow(benchmark::State& state) {
+    double longest = 0;
+    for (auto _ : state) longest = std::max(longest, Desktop::idle());
+    state.counters["longest_gap_ms"] = longest;
+}
+
 // The first v3 Generate of a run, which checks the engine first.
 void BM_FirstV3GenerateWithStore(benchmark::State& state) { generate(state, true); }
 void BM_V3GenerateWithStore(benchmark::State& state) { generate(state, false); }
 
 void BM_WorkAreaResident(benchmark::State& state) {
     for (auto _ : state) {
-        desktop->generate();
+        (void)desktop->generate();
         state.counters["rss_after_mib"] = residentMiB();
         auto* rest = desktop->find<QTimer>("workAreaTimer");
         rest->setInterval(0);  // the quiet spell, without its minute
@@ -119,6 +139,7 @@ void BM_WorkAreaResident(benchmark::State& state) {
     state.counters["rss_start_mib"] = desktop->rssStart;
 }
 
+BENCHMARK(BM_IdleWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstV3GenerateWithStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_V3GenerateWithStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkAreaResident)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
