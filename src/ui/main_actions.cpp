@@ -82,7 +82,7 @@ std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
 }  // namespace
 
 // One Generate's inputs, moved to the worker and back with what it derived
-// there; it stays on the heap so that no move leaves a copy of a secret.
+// there; the secrets travel in buffers that wipe themselves.
 struct MainWindow::Generation {
     std::string account;
     util::SecureBytes passcode;
