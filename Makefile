@@ -13,10 +13,10 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
-asan-build asan-test format-check tidy wine-test fuzz: GROUPS := test
+asan-build asan-test tsan-test format-check tidy wine-test fuzz: GROUPS := test
 
-.PHONY: all deps configure build test asan-build asan-test format-check tidy wine-test run bench \
-  package clean fuzz fuzz-smoke
+.PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy wine-test \
+  run bench package clean fuzz fuzz-smoke
 
 all: build
 
@@ -29,13 +29,14 @@ configure: deps
 build: configure
 	cmake --build --preset default
 
-# What CI runs: the tests, again under sanitizers, a short fuzzing run, the
+# What CI runs: the tests, again under sanitizers (the threaded ones under
+# ThreadSanitizer too), a short fuzzing run, the
 # format check, static analysis, and the Windows tests under Wine. Every step
 # fails on a warning, a failing test, a sanitizer report, a fuzzer finding, a
 # formatting difference or a clang-tidy finding.
 test: build
 	ctest --preset default
-	$(MAKE) --no-print-directory asan-test fuzz-smoke format-check tidy wine-test
+	$(MAKE) --no-print-directory asan-test tsan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer; it holds the
 # fuzzers too.
@@ -45,6 +46,14 @@ asan-build: deps
 
 asan-test: asan-build
 	ctest --preset asan
+
+# clang 16 with ThreadSanitizer: only the tests whose work runs on other
+# threads (the desktop's worker, the Argon2 lanes and kept work area) are
+# built and run.
+tsan-test: deps
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 format-check: deps
 	clang-format-16 --dry-run -Werror $(SOURCES)
@@ -83,4 +92,4 @@ fuzz-smoke:
 	$(MAKE) fuzz SECONDS=20
 
 clean:
-	rm -rf build build-asan build-windows
+	rm -rf build build-asan build-tsan build-windows

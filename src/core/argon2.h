@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,5 +27,13 @@ public:
     KeepArgon2Memory(const KeepArgon2Memory&) = delete;
     KeepArgon2Memory& operator=(const KeepArgon2Memory&) = delete;
 };
+
+// Returns the kept work area to the system, already wiped, while keepers
+// remain: the next derivation maps it again. Does nothing while a derivation
+// uses it, so it never waits.
+void ReleaseKeptArgon2Memory();
+
+// The bytes the kept work area holds now.
+std::size_t KeptArgon2Bytes();
 
 }  // namespace corvane::core

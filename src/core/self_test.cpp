@@ -34,10 +34,6 @@ util::Status CheckLegacy() {
     return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 0, 0), "99vLnc4T", "MD5");
 }
 
-util::Status CheckV3() {
-    return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 1, 0), "rJ75GyNo", "Argon2id");
-}
-
 util::Status CheckV3Engine() {
     // The reference tool's tag for this input is 148c7c207d4617f42cdd.
     return compare(detail::generateV3N(kAccount, kPasscode, kPIN, 8, true, kSmallCost), "KwgWh?N_",

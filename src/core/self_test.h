@@ -10,9 +10,6 @@ namespace corvane::core {
 // One legacy known answer through Generate; costs microseconds.
 util::Status CheckLegacy();
 
-// One v3 known answer through Generate: a full Argon2id derivation.
-util::Status CheckV3();
-
 // The v3 derivation at a tiny Argon2id memory cost against an answer from the
 // reference Argon2 implementation: checks the engine and the v3 character
 // mapping for the price of a millisecond rather than a full derivation.

@@ -37,11 +37,22 @@ void* mapAligned(std::size_t bytes, int extraFlags) {
     return start + lead;
 }
 
+// Populating holds the process's memory map lock: one huge page at a time,
+// so another thread (a window's) that maps memory meanwhile waits for one
+// page rather than for the whole area.
+bool populate(void* p, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += kHugePage) {
+        if (madvise(static_cast<char*>(p) + offset, kHugePage, MADV_POPULATE_WRITE) != 0)
+            return false;
+    }
+    return true;
+}
+
 void* allocate(std::size_t bytes) {
     void* p = mapAligned(bytes, 0);
     if (p == nullptr) return nullptr;
     madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without it the area is merely slower
-    if (madvise(p, bytes, MADV_POPULATE_WRITE) == 0) return p;
+    if (populate(p, bytes)) return p;
     const bool unsupported = errno == EINVAL;
     munmap(p, bytes);
     if (!unsupported) return nullptr;  // out of memory now beats a crash halfway through

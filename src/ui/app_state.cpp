@@ -41,22 +41,13 @@ util::Status checkDisplay() {
 
 }  // namespace
 
-util::Status AppState::OpenDB(std::string_view passcode, std::string_view pin) {
-    const std::string dir =
-        Prefs.StoreLocation.empty() ? config::DefaultStoreLocation() : Prefs.StoreLocation;
-    auto opened = store::Open(dir, passcode, pin);
-    if (!opened) return std::unexpected(std::move(opened.error()));
-    if (DB) DB->Close();
-    DB = std::make_shared<store::DB>(std::move(*opened));
-    return {};
+std::string AppState::StoreDir() const {
+    return Prefs.StoreLocation.empty() ? config::DefaultStoreLocation() : Prefs.StoreLocation;
 }
 
-util::Status AppState::CheckCrypto(std::int64_t algorithm) {
-    if (CryptoCheck && algorithm == 1 && !V3Checked) {
-        V3Checked = true;
-        CryptoCheck = core::CheckV3();
-    }
-    return CryptoCheck;
+void AppState::AdoptDB(store::DB db) {
+    if (DB) DB->Close();
+    DB = std::make_shared<store::DB>(std::move(db));
 }
 
 void AppState::ClearSecrets() {

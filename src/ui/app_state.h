@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "config/prefs.h"
 #include "store/db.h"
@@ -27,19 +25,18 @@ struct AppState {
     bool CacheEnabled = false;
     MainWindow* MainWin = nullptr;
     // The known-answer checks of the crypto libraries so far: a failure
-    // refuses every derivation for the rest of the run.
+    // refuses every derivation for the rest of the run. The engine's v3
+    // check runs with the first v3 derivation.
     util::Status CryptoCheck;
     bool V3Checked = false;
     // Why the preferences file could not be read, told once when the main
     // window first shows; empty when it was read.
     std::string PrefsProblem;
 
-    // Opens the store in the configured folder with these secrets and makes it
-    // current, wiping the key of the one it replaces. On failure nothing changes.
-    util::Status OpenDB(std::string_view passcode, std::string_view pin);
-    // Whether a derivation with this algorithm may run. The v3 check costs a
-    // full derivation, so it runs only before the first v3 one.
-    util::Status CheckCrypto(std::int64_t algorithm);
+    // The folder the store lives in.
+    [[nodiscard]] std::string StoreDir() const;
+    // Makes `db` the current store, wiping the key of the one it replaces.
+    void AdoptDB(store::DB db);
     void ClearSecrets();
     // Runs the event loop until the application quits, which wipes the store
     // key and the cached secrets.

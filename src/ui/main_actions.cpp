@@ -14,10 +14,13 @@
 #include <chrono>
 #include <expected>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/checks.h"
 #include "core/generator.h"
+#include "core/self_test.h"
 #include "ui/app_state.h"
 #include "ui/cache_prompt.h"
 #include "ui/custom_length_row.h"
@@ -25,7 +28,6 @@
 #include "ui/main_window.h"
 #include "ui/option_selects.h"
 #include "ui/secret_entry.h"
-#include "ui/wait_cursor.h"
 
 namespace corvane::ui {
 
@@ -71,17 +73,6 @@ QMimeData* secretMimeData(const QString& password) {
     return mime;
 }
 
-// Only a wrong key is the user's typo; a file fault names its cause and the
-// file, so that a correct passcode is not doubted.
-QString storeNoticeText(const util::Error& error) {
-    if (error.is(util::ErrorKind::WrongKey)) {
-        return u"The account store did not open with this passcode and PIN. Check them for a "
-               u"typo."_s;
-    }
-    const std::string& cause = error.cause ? error.cause->message : error.message;
-    return u"The account store could not be read: "_s + QString::fromStdString(cause);
-}
-
 // A timer cannot wait longer than INT_MAX milliseconds.
 std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
     constexpr std::int64_t kLongest = std::numeric_limits<int>::max() / 1000;
@@ -90,58 +81,138 @@ std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
 
 }  // namespace
 
+// One Generate's inputs, moved to the worker and back with what it derived
+// there; the secrets travel in buffers that wipe themselves.
+struct MainWindow::Generation {
+    std::string account;
+    util::SecureBytes passcode;
+    util::SecureBytes pin;
+    std::int64_t version = 1;
+    std::int64_t type = 0;
+    bool special = false;
+    std::int64_t algorithm = 0;
+    std::int64_t customLength = 0;
+    bool checkV3 = false;
+    std::string storeDir;  // empty when the store is switched off
+    std::string warning;   // the input checks' warning, shown with the password
+
+    util::Status check;      // the engine check's outcome, when it ran
+    util::Status generated;  // the derivation's
+    util::SecureBytes password;
+    std::optional<util::Result<store::DB>> store;
+
+    // On the worker thread: everything Generate derives.
+    void derive() {
+        if (checkV3) check = core::CheckV3Engine();
+        if (!check) return;
+        auto derived = core::Generate(account, passcode.view(), pin.view(), version, type, special,
+                                      algorithm, customLength);
+        if (!derived) {
+            generated = std::unexpected(std::move(derived.error()));
+            return;
+        }
+        password = util::SecureBytes(*derived);
+        util::wipe(*derived);
+        if (!storeDir.empty()) store = store::Open(storeDir, passcode.view(), pin.view());
+    }
+};
+
+// Only a wrong key is the user's typo; a file fault names its cause and the
+// file, so that a correct passcode is not doubted.
+void MainWindow::showStoreNotice(const util::Result<store::DB>& opened) {
+    if (!opened) {
+        const util::Error& error = opened.error();
+        if (error.is(util::ErrorKind::WrongKey)) {
+            storeNotice_->setText(
+                u"The account store did not open with this passcode and PIN. Check them for a "
+                u"typo."_s);
+        } else {
+            const std::string& cause = error.cause ? error.cause->message : error.message;
+            storeNotice_->setText(u"The account store could not be read: "_s +
+                                  QString::fromStdString(cause));
+        }
+    }
+    storeNotice_->setVisible(!opened);
+}
+
 void MainWindow::generatePassword() {
-    const util::SecureBytes passcode = secretText(*passcodeEntry_);
-    const util::SecureBytes pin = secretText(*pinEntry_);
+    if (busy()) return;
+    auto request = std::make_unique<Generation>();
+    request->passcode = secretText(*passcodeEntry_);
+    request->pin = secretText(*pinEntry_);
     // Normalising first runs the lookup, which may change the options read below.
     normaliseAccount();
-    const std::string account = accountEntry_->text().toStdString();
+    request->account = accountEntry_->text().toStdString();
 
-    const int type = passwordTypeSelect_->currentIndex();
-    const int algorithm = algorithmSelect_->currentIndex();
-    const std::int64_t customLength = type == kCustomType ? customLengthRow_->value() : 0;
-    const std::int64_t length = customLength >= 1 ? customLength : core::OutputLength(type);
+    request->type = passwordTypeSelect_->currentIndex();
+    request->algorithm = algorithmSelect_->currentIndex();
+    request->customLength = request->type == kCustomType ? customLengthRow_->value() : 0;
+    const std::int64_t length =
+        request->customLength >= 1 ? request->customLength : core::OutputLength(request->type);
 
-    const auto checked = checkInputs(pin.view(), passcode.view(), length, algorithm);
+    auto checked =
+        checkInputs(request->pin.view(), request->passcode.view(), length, request->algorithm);
     if (!checked) {
         showError(this, checked.error().Error());
         return;
     }
     storeNotice_->hide();
-    if (const WaitCursor busy; !state_.CheckCrypto(algorithm)) {
+    if (!state_.CryptoCheck) {
         showError(this, state_.CryptoCheck.error().message);
         return;
     }
+    request->warning = std::move(*checked);
+    request->version = currentVersion_;
+    request->special = specialCheck_->isChecked();
+    request->checkV3 = request->algorithm == 1 && !state_.V3Checked;
+    if (state_.Prefs.StoreAccounts) request->storeDir = state_.StoreDir();
 
-    bool storeOpened = false;
-    auto password = [&] {
-        const WaitCursor busy;
-        auto derived = core::Generate(account, passcode.view(), pin.view(), currentVersion_, type,
-                                      specialCheck_->isChecked(), algorithm, customLength);
-        if (derived && state_.Prefs.StoreAccounts) {
-            const auto opened = state_.OpenDB(passcode.view(), pin.view());
-            storeOpened = opened.has_value();
-            // Only a file that exists can fail to open; a typo would otherwise
-            // silently give a password with the default options.
-            if (!opened) storeNotice_->setText(storeNoticeText(opened.error()));
-            storeNotice_->setVisible(!storeOpened);
-        }
-        return derived;
-    }();
-    if (!password) {
-        showError(this, password.error().message);
+    const std::uint64_t started = inputsChanged_;
+    setBusy(true);
+    worker_.run(
+        [request = std::move(request)]() mutable {
+            request->derive();
+            return std::move(request);
+        },
+        [this, started](std::unique_ptr<Generation> done) {
+            derivationDone();
+            setBusy(false);
+            showGeneration(*done, started);
+        });
+}
+
+void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
+    if (done.checkV3) {
+        state_.V3Checked = true;
+        state_.CryptoCheck = std::move(done.check);
+    }
+    if (!state_.CryptoCheck) {
+        showError(this, state_.CryptoCheck.error().message);
         return;
     }
+    // What was typed or picked since belongs to another password.
+    if (started != inputsChanged_) return;
+    if (!done.generated) {
+        showError(this, done.generated.error().message);
+        return;
+    }
+    bool storeOpened = false;
+    if (done.store) {
+        storeOpened = adoptStore(*done.store, done.storeDir);
+        // Only a file that exists can fail to open; a typo would otherwise
+        // silently give a password with the default options.
+        showStoreNotice(*done.store);
+    }
     // Asked only once there is a password: a failed derivation shows its error alone.
-    QDialog* warning = checked->empty() ? nullptr
-                                        : showInformation(this, u"Password problem"_s,
-                                                          QString::fromStdString(*checked));
+    QDialog* warning = done.warning.empty() ? nullptr
+                                            : showInformation(this, u"Password problem"_s,
+                                                              QString::fromStdString(done.warning));
     if (!state_.Prefs.CachePassword)
-        promptCachePreference(state_, this, passcode.view(), pin.view(), warning);
+        promptCachePreference(state_, this, done.passcode.view(), done.pin.view(), warning);
 
     if (state_.CacheEnabled) {
-        state_.CachedPasscode = util::SecureBytes(passcode.view());
-        state_.CachedPIN = util::SecureBytes(pin.view());
+        state_.CachedPasscode = std::move(done.passcode);
+        state_.CachedPIN = std::move(done.pin);
     } else if (state_.Prefs.CachePassword == false) {
         // The PIN goes first, so that emptying the passcode schedules no unlock.
         pinEntry_->clear();
@@ -150,8 +221,8 @@ void MainWindow::generatePassword() {
 
     // Shown last: every input change above empties the result again.
     resultEntry_->setEnabled(true);
-    resultEntry_->setText(QString::fromStdString(*password));
-    util::wipe(*password);
+    const std::string_view password = done.password.view();
+    resultEntry_->setText(QString::fromUtf8(password.data(), std::ssize(password)));
     copyButton_->setEnabled(true);
     if (storeOpened) {
         accountListButton_->setEnabled(true);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSystemTrayIcon>
@@ -18,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "core/argon2.h"
 #include "core/checks.h"
 #include "core/generator.h"
 #include "ui/account_list.h"
@@ -30,7 +32,6 @@
 #include "ui/screen_fit.h"
 #include "ui/secret_entry.h"
 #include "ui/store_settings.h"
-#include "ui/wait_cursor.h"
 #include "ui/widgets.h"
 
 namespace corvane::ui {
@@ -40,6 +41,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::size_t kPINBytes = 4;
+
+// How long the work area stays mapped after a derivation, for the next one.
+constexpr std::chrono::seconds kWorkAreaRest{60};
 
 QGridLayout* makePair(QWidget* left, QWidget* right) {
     auto* grid = new QGridLayout;
@@ -58,6 +62,8 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
                                           wipeKey_.size() / 4);
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
+    workAreaTimer_.setObjectName("workAreaTimer");
+    workAreaTimer_.setInterval(kWorkAreaRest);
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"CorVane Password Manager"_s);
     buildControls();
@@ -123,6 +129,18 @@ void MainWindow::buildControls() {
     accountListButton_ = makeButton("accountListButton", u"Account List"_s);
     accountListButton_->setEnabled(state_.DB != nullptr);
     settingsButton_ = makeButton("settingsButton", u"Settings"_s);
+
+    controls_ = new QWidget;
+    busyIndicator_ = new QProgressBar;
+    busyIndicator_->setObjectName("busyIndicator");
+    busyIndicator_->setRange(0, 0);
+    busyIndicator_->setTextVisible(false);
+    busyIndicator_->setAccessibleName(u"Generating the password"_s);
+    // Its row stays, so the window does not jump at every Generate.
+    QSizePolicy keepRow = busyIndicator_->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    busyIndicator_->setSizePolicy(keepRow);
+    busyIndicator_->hide();
 }
 
 void MainWindow::layOut() {
@@ -144,7 +162,8 @@ void MainWindow::layOut() {
     form->addRow(QString(), customLengthRow_);
     form->addRow(u"Options"_s, specialCheck_);
 
-    auto* content = new QVBoxLayout(this);
+    auto* content = new QVBoxLayout(controls_);
+    content->setContentsMargins({});
     content->addLayout(form);
     content->addWidget(generateButton_);
     content->addWidget(makeSeparator());
@@ -155,6 +174,10 @@ void MainWindow::layOut() {
     content->addWidget(makeSeparator());
     content->addLayout(makePair(accountListButton_, settingsButton_));
     content->addStretch();
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(controls_);
+    window->addWidget(busyIndicator_);
 }
 
 void MainWindow::connectControls() {
@@ -190,6 +213,8 @@ void MainWindow::connectControls() {
     }
     unlockTimer_.setSingleShot(true);
     connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
+    workAreaTimer_.setSingleShot(true);
+    connect(&workAreaTimer_, &QTimer::timeout, this, [] { core::ReleaseKeptArgon2Memory(); });
 
     connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generatePassword);
     connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyPassword);
@@ -197,8 +222,12 @@ void MainWindow::connectControls() {
     connect(accountListButton_, &QPushButton::clicked, this, &MainWindow::openAccountList);
     connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::openSettings);
 
-    // A password must not outlive the program on the clipboard.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        // A derivation under way ends before the secrets are wiped; its
+        // result, never shown, wipes itself.
+        worker_.finish();
+        setBusy(false);
+        // A password must not outlive the program on the clipboard.
         for (const QByteArray& digest : pendingWipes_) wipeClipboard(digest);
     });
     connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
@@ -212,6 +241,7 @@ void MainWindow::setVersion(std::int64_t version) {
 }
 
 void MainWindow::clearResult() {
+    ++inputsChanged_;
     resultEntry_->clear();
     resultEntry_->setEnabled(false);
     copyButton_->setEnabled(false);
@@ -267,6 +297,7 @@ void MainWindow::onSelect(const store::AccountDetails& account) {
 }
 
 void MainWindow::scheduleUnlock() {
+    ++secretsChanged_;
     if (!state_.Prefs.StoreAccounts) return;
     util::SecureBytes pin = secretText(*pinEntry_);
     if (pin.size() != kPINBytes) return;
@@ -280,12 +311,39 @@ void MainWindow::updateFingerprint() {
 }
 
 void MainWindow::tryUnlock() {
-    const util::SecureBytes passcode = std::move(unlockPasscode_);
-    const util::SecureBytes pin = std::move(unlockPIN_);
+    util::SecureBytes passcode = std::move(unlockPasscode_);
+    util::SecureBytes pin = std::move(unlockPIN_);
     if (passcode.empty() || !core::ValidatePIN(pin.view()).empty()) return;
-    const WaitCursor busy;
-    if (state_.OpenDB(passcode.view(), pin.view())) accountListButton_->setEnabled(true);
+    const std::uint64_t started = secretsChanged_;
+    worker_.run(
+        [dir = state_.StoreDir(), passcode = std::move(passcode), pin = std::move(pin)] {
+            return std::pair(store::Open(dir, passcode.view(), pin.view()), dir);
+        },
+        [this, started](std::pair<util::Result<store::DB>, std::string> done) {
+            derivationDone();
+            // Secrets typed since schedule an unlock of their own.
+            if (started != secretsChanged_ || !adoptStore(done.first, done.second)) return;
+            accountListButton_->setEnabled(true);
+            showStoreNotice(done.first);
+        });
 }
+
+bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& dir) {
+    if (!opened || !state_.Prefs.StoreAccounts || dir != state_.StoreDir()) return false;
+    state_.AdoptDB(std::move(*opened));
+    return true;
+}
+
+void MainWindow::setBusy(bool busy) {
+    if (busy) refocus_ = QApplication::focusWidget();
+    controls_->setEnabled(!busy);
+    busyIndicator_->setVisible(busy);
+    if (!busy && refocus_ != nullptr) refocus_->setFocus();
+}
+
+bool MainWindow::busy() const { return !controls_->isEnabled(); }
+
+void MainWindow::derivationDone() { workAreaTimer_.start(); }
 
 void MainWindow::openAccountList() {
     if (!state_.DB) {

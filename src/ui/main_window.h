@@ -6,16 +6,19 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "store/db.h"
+#include "ui/worker.h"
 #include "util/secure_bytes.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QSystemTrayIcon;
 
@@ -63,12 +66,28 @@ private:
     // store unlock attempt once typing has paused for the unlock delay.
     void scheduleUnlock();
     void tryUnlock();
+    // Makes a store opened on the worker current, unless the store was
+    // switched off or moved since; whether it did.
+    bool adoptStore(util::Result<store::DB>& opened, const std::string& dir);
+    // The notice under the password when the store did not open with its secrets.
+    void showStoreNotice(const util::Result<store::DB>& opened);
+    // While Generate derives, the form and its buttons take no input and a
+    // bar moves; focus returns where it was.
+    void setBusy(bool busy);
+    [[nodiscard]] bool busy() const;
+    // After every derivation: the work area goes back to the system once
+    // none has run for a while.
+    void derivationDone();
     void updateFingerprint();
     void openAccountList();
     void openSettings();
 
     // The actions of the Generate, Copy and Save buttons (main_actions.cpp).
+    struct Generation;
     void generatePassword();
+    // Applies what a Generate derived, unless an input changed after the
+    // change count `started`.
+    void showGeneration(Generation& done, std::uint64_t started);
     void copyPassword();
     // Clears the clipboard and the primary selection where they still hold
     // the copied password whose keyed digest this is.
@@ -80,6 +99,12 @@ private:
     AppState& state_;
     std::int64_t currentVersion_ = 1;
     QTimer unlockTimer_{this};
+    QTimer workAreaTimer_{this};
+    // Counts the changes of every input, and of passcode and PIN alone, so a
+    // result that arrives after one is dropped.
+    std::uint64_t inputsChanged_ = 0;
+    std::uint64_t secretsChanged_ = 0;
+    QPointer<QWidget> refocus_;
     // The secrets an unlock attempt was scheduled with, not those typed since.
     util::SecureBytes unlockPasscode_;
     util::SecureBytes unlockPIN_;
@@ -106,6 +131,11 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* accountListButton_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
+    QWidget* controls_ = nullptr;
+    QProgressBar* busyIndicator_ = nullptr;
+
+    // Last, so it ends first: its running job finishes, no result arrives late.
+    Worker worker_;
 };
 
 inline constexpr std::chrono::milliseconds kUnlockDelay{400};

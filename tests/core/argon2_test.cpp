@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/generate_vectors.h"
 #include "core/argon2.h"
+#include "core/self_test.h"
 
 namespace corvane::core::argon2 {
 namespace {
@@ -66,6 +68,10 @@ TEST_P(EachIsa, GeneratesV3KnownAnswers) {
     }
     EXPECT_GT(seen, 10);
 }
+
+// The check the programs run before their first v3 derivation holds on
+// every variant, so it cannot refuse a machine whose best variant is sound.
+TEST_P(EachIsa, StartUpCheckPasses) { EXPECT_TRUE(CheckV3Engine()); }
 
 // The reference library on random small parameter sets, secret and
 // associated data included, from empty inputs to ones longer than a block.
@@ -143,12 +149,13 @@ TEST(Argon2, LeavesTheWorkAreaWiped) {
 }
 
 // A kept area, reused and grown, gives the same tags as fresh ones.
+// The tag as text, empty when the derivation failed.
+std::string tag(std::uint32_t passes, std::uint32_t memoryKiB, std::uint32_t lanes) {
+    const auto t = core::argon2id("pass", "saltsalt", passes, memoryKiB, lanes, 16);
+    return t ? std::string(t->view()) : std::string();
+}
+
 TEST(Argon2, KeptMemoryGivesTheSameTags) {
-    // The tag as text, empty when the derivation failed.
-    const auto tag = [](std::uint32_t passes, std::uint32_t memoryKiB, std::uint32_t lanes) {
-        const auto t = core::argon2id("pass", "saltsalt", passes, memoryKiB, lanes, 16);
-        return t ? std::string(t->view()) : std::string();
-    };
     const std::string fresh = tag(1, 64, 1), big = tag(2, 512, 2);
     ASSERT_FALSE(fresh.empty() || big.empty());
     const KeepArgon2Memory keep;
@@ -156,6 +163,35 @@ TEST(Argon2, KeptMemoryGivesTheSameTags) {
         EXPECT_EQ(tag(1, 64, 1), fresh);
         EXPECT_EQ(tag(2, 512, 2), big);
     }
+}
+
+// A released area is gone until the next derivation maps it again.
+TEST(Argon2, KeptMemoryCanBeReleasedBetweenDerivations) {
+    const KeepArgon2Memory keep;
+    const std::string first = tag(1, 512, 2);
+    EXPECT_GE(KeptArgon2Bytes(), std::size_t{512} * 1024);
+    ReleaseKeptArgon2Memory();
+    EXPECT_EQ(KeptArgon2Bytes(), 0U);
+    EXPECT_EQ(tag(1, 512, 2), first);
+    EXPECT_GT(KeptArgon2Bytes(), 0U);
+}
+
+// Derivations on several threads at once, as when the desktop's worker and
+// another thread derive while the kept area and the lane pool are shared.
+TEST(Argon2, ConcurrentDerivationsGiveTheSameTags) {
+    const std::string small = tag(2, 256, 4), big = tag(1, 1024, 2);
+    const KeepArgon2Memory keep;
+    std::vector<std::string> got(4);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            threads.emplace_back([&got, i] {
+                got[i] = i % 2 == 0 ? tag(2, 256, 4) : tag(1, 1024, 2);
+                if (i == 0) ReleaseKeptArgon2Memory();
+            });
+        }
+    }
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], i % 2 == 0 ? small : big) << i;
 }
 
 }  // namespace

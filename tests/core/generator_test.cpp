@@ -69,7 +69,6 @@ TEST(Generate, SpecialCharactersAreAlwaysPresent) {
 TEST(SelfTest, EveryCheckPasses) {
     EXPECT_TRUE(CheckLegacy());
     EXPECT_TRUE(CheckV3Engine());
-    EXPECT_TRUE(CheckV3());
 }
 
 TEST(EnsureSpecialChar, LegacyReplacesLastCharacterOnlyWhenNoneIsSpecial) {

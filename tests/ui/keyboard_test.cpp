@@ -24,6 +24,7 @@ TEST_F(MainWindowTest, EnterInPasscodeOrPINGenerates) {
         open();
         fill(u"example.com"_s, u"correct horse"_s, u"1234"_s);
         QTest::keyClick(entry(field), Qt::Key_Return);
+        settle();
         EXPECT_FALSE(entry("resultEntry")->text().isEmpty()) << field;
         window_.reset();
     }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -49,8 +50,14 @@ protected:
         return findNamed<T>(window_.get(), name);
     }
     QLineEdit* entry(const char* name) const { return find<QLineEdit>(name); }
+    // Clicks, then lets a derivation the click started show its result.
     void click(const char* name) const {
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+        settle();
+    }
+    void settle() const {
+        const QWidget* busy = find<QWidget>("busyIndicator");
+        EXPECT_TRUE(QTest::qWaitFor([busy] { return busy->isHidden(); }, 60000));
     }
 
     void fill(const QString& account, const QString& passcode, const QString& pin) const {
@@ -69,6 +76,19 @@ protected:
 
     std::unique_ptr<AppState> state_;
     std::unique_ptr<MainWindow> window_;
+};
+
+// The same with the account store switched on, in a folder of its own.
+class StoreWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(storeDir_.isValid());
+        state_->Prefs.StoreAccounts = true;
+        state_->Prefs.StoreLocation = storeDir_.path().toStdString();
+    }
+
+    QTemporaryDir storeDir_;
 };
 
 // Answers a dialog made by showCheckDialog: ticks the box if asked and

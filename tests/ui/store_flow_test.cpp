@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,15 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class StoreFlowTest : public MainWindowTest {
+class StoreFlowTest : public StoreWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(storeDir_.isValid());
-        state_->Prefs.StoreAccounts = true;
-        state_->Prefs.StoreLocation = storeDir_.path().toStdString();
-    }
-
     // The store file only exists once something was saved; only then does a
     // wrong passcode or PIN fail to open it.
     std::filesystem::path storeFile() const {
@@ -42,8 +34,6 @@ protected:
         entry("pinEntry")->setText(pin);
         click("generateButton");
     }
-
-    QTemporaryDir storeDir_;
 };
 
 TEST_F(StoreFlowTest, GenerationOpensTheStoreAndSaveWritesTheForm) {
