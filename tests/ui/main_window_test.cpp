@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A malformed file used to be overwritten by the next save without a word.
 TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce) {
     const std::string path = util::joinPath(util::homeDir(), ".corvane.json");
-    ASSERT_TRUE(util::writeFileAtomic(path, "{oops").has_value());
+    const std::string malformed = "{\n  \"storeAccounts\": tru,\n  \"algorithm\": 1\n}\n";
+    ASSERT_TRUE(util::writeFileAtomic(path, malformed).has_value());
     *state_ = newAppState(*qApp);
     EXPECT_EQ(state_->Prefs, config::Prefs{}) << "not the defaults";
 
@@ -84,10 +85,13 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
         << notice->text().toStdString();
     EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + u".bad"_s))
         << "where it went";
+    // What is wrong and where, without the parser's grammar or the bytes it read.
+    EXPECT_TRUE(notice->text().contains(u"(json: line 2, column 23: invalid literal)"_s))
+        << notice->text().toStdString();
     notice->close();
 
     ASSERT_TRUE(state_->Prefs.Save());
-    EXPECT_EQ(util::readFile(path + ".bad").value(), "{oops");
+    EXPECT_EQ(util::readFile(path + ".bad").value(), malformed);
     window_.reset();
     open();
     EXPECT_EQ(visibleWindow(u"informationDialog"_s), nullptr) << "told once";
