@@ -33,6 +33,9 @@ struct AppState {
     // Why the preferences file could not be read, told once when the main
     // window first shows; empty when it was read.
     std::string PrefsProblem;
+    // Where the account summary was last printed to or saved in this run;
+    // empty for the home folder.
+    std::string SummaryFolder;
 
     // Opens the store in the configured folder with these secrets and makes it
     // current, wiping the key of the one it replaces. On failure nothing changes.

@@ -86,8 +86,8 @@ void MainWindow::generatePassword() {
     normaliseAccount();
     const std::string account = accountEntry_->text().toStdString();
 
-    const int type = passwordTypeSelect_->currentIndex();
-    const int algorithm = algorithmSelect_->currentIndex();
+    const int type = selectedCode(*passwordTypeSelect_);
+    const int algorithm = selectedCode(*algorithmSelect_);
     const std::int64_t customLength = type == kCustomType ? customLengthRow_->value() : 0;
     const std::int64_t length = customLength >= 1 ? customLength : core::OutputLength(type);
 
@@ -141,7 +141,7 @@ void MainWindow::generatePassword() {
     util::wipe(*password);
     copyButton_->setEnabled(true);
     if (storeOpened) {
-        accountListButton_->setEnabled(true);
+        showStoreState();
         saveButton_->show();
     }
 }
@@ -165,9 +165,9 @@ void MainWindow::copyPassword() {
         .lines = {u"The password has been copied to your clipboard."_s,
                   u"For security reasons, the clipboard will be wiped in %1 seconds."_s.arg(
                       seconds)},
-        .checkText = u"Do not show this message again."_s,
+        .checkText = u"&Do not show this message again."_s,
         .confirmText = {},
-        .dismissText = u"OK"_s,
+        .dismissText = u"&OK"_s,
     };
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;
@@ -208,13 +208,13 @@ void MainWindow::keepSecretsOutOfSelection() {
 
 void MainWindow::saveAccountInfo() {
     if (!state_.DB) return;
-    const int type = passwordTypeSelect_->currentIndex();
+    const int type = selectedCode(*passwordTypeSelect_);
     store::AccountDetails account{
         .AccountName = accountEntry_->text().toStdString(),
         .Length = type == kCustomType ? customLengthRow_->value() : core::OutputLength(type),
         .SpecialChars = specialCheck_->isChecked(),
         .Version = currentVersion_,
-        .Algorithm = algorithmSelect_->currentIndex(),
+        .Algorithm = selectedCode(*algorithmSelect_),
         .Created = {},
     };
     if (auto saved = state_.DB->SaveAccount(std::move(account)); !saved) {

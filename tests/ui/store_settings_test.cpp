@@ -29,7 +29,7 @@ protected:
     void TearDown() override { closeAllWindows(); }
 
     QWidget* open() {
-        ShowStoreSettings(state_, nullptr);
+        ShowStoreSettings(state_, nullptr, {});
         window_ = visibleWindow(u"settingsWindow"_s);
         return window_;
     }
