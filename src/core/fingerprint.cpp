@@ -7,8 +7,8 @@
 
 namespace corvane::core {
 
-std::array<FingerprintMark, 3> passcodeFingerprint(std::string_view passcode,
-                                                   std::string_view pin) {
+util::Result<std::array<FingerprintMark, 3>> passcodeFingerprint(std::string_view passcode,
+                                                                 std::string_view pin) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
     unsigned int macLength = 0;
     // Empty views may carry a null pointer, which HMAC does not accept.
@@ -16,8 +16,10 @@ std::array<FingerprintMark, 3> passcodeFingerprint(std::string_view passcode,
     const auto* key = pin.empty() ? &kNothing : reinterpret_cast<const unsigned char*>(pin.data());
     const auto* data =
         passcode.empty() ? &kNothing : reinterpret_cast<const unsigned char*>(passcode.data());
-    HMAC(EVP_sha256(), key, static_cast<int>(pin.size()), data, passcode.size(), mac.data(),
-         &macLength);
+    if (HMAC(EVP_sha256(), key, static_cast<int>(pin.size()), data, passcode.size(), mac.data(),
+             &macLength) == nullptr) {
+        return util::failure("the crypto library cannot compute HMAC-SHA-256");
+    }
 
     std::array<FingerprintMark, 3> marks{};
     for (std::size_t k = 0; k < marks.size(); ++k) {

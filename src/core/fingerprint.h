@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "util/error.h"
+
 namespace corvane::core {
 
 // A small picture of passcode and PIN that tells a typo at a glance: three
@@ -57,7 +59,9 @@ struct FingerprintMark {
 
 // HMAC-SHA-256 keyed with the PIN over the passcode; mark k takes its symbol
 // from byte 2k and its colour from byte 2k + 1 (both table sizes divide 256,
-// so every entry is equally likely).
-std::array<FingerprintMark, 3> passcodeFingerprint(std::string_view passcode, std::string_view pin);
+// so every entry is equally likely). Fails when the crypto library cannot
+// compute the HMAC: any stand-in would look like a real fingerprint.
+util::Result<std::array<FingerprintMark, 3>> passcodeFingerprint(std::string_view passcode,
+                                                                 std::string_view pin);
 
 }  // namespace corvane::core

@@ -29,7 +29,7 @@ QLabel* makeLabel(const QString& text, bool bold = false, bool italic = false) {
 
 }  // namespace
 
-void ShowAbout(QWidget* /*asking*/) {
+void ShowAbout(QWidget* asking) {
     auto* about = new QWidget(nullptr, Qt::Window);
     about->setObjectName("aboutWindow");
     about->setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +41,7 @@ void ShowAbout(QWidget* /*asking*/) {
     logo->setMinimumSize(186, 146);
     logo->setAccessibleName(u"CorVane logo"_s);
 
-    auto* ok = makeButton("okButton", u"OK"_s);
+    auto* ok = makeButton("okButton", u"&OK"_s);
     QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
 
     auto* layout = new QVBoxLayout(about);
@@ -62,7 +62,7 @@ void ShowAbout(QWidget* /*asking*/) {
     enterPressesFocusedButton(about);
     escapeCloses(about);
     about->setFixedSize(sizeOnScreen(about, QSize(360, 400)));
-    centreOnScreen(*about);
+    placeOver(*about, asking);
     about->show();
     ok->setFocus();
 }

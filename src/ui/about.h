@@ -4,7 +4,7 @@ class QWidget;
 
 namespace corvane::ui {
 
-// Opens a new About window, centred on the screen; the asking window is not used.
+// Opens a new About window over the asking one.
 void ShowAbout(QWidget* asking);
 
 }  // namespace corvane::ui

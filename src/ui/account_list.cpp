@@ -83,6 +83,8 @@ QTableView* makeTable(QAbstractItemModel* model) {
     // A pick is two clicks on one row, so no row is ever left highlighted.
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows move between rows; Tab goes on to the buttons.
+    table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     QHeaderView* header = table->horizontalHeader();
@@ -117,10 +119,10 @@ public:
         model_ = new AccountTableModel(this);
         table_ = makeTable(model_);
 
-        auto* showAll = new QCheckBox(u"Show all versions"_s);
+        auto* showAll = new QCheckBox(u"Show &all versions"_s);
         showAll->setObjectName("showAllCheck");
-        auto* print = makeButton("printSummaryButton", u"Print Summary"_s);
-        auto* closeButton = makeButton("closeButton", u"Close"_s);
+        auto* print = makeButton("printSummaryButton", u"&Print Summary"_s);
+        auto* closeButton = makeButton("closeButton", u"&Close"_s);
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(showAll);
@@ -252,10 +254,12 @@ void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect) 
                     [] { return std::chrono::steady_clock::now(); });
 }
 
-void ShowAccountList(AppState& state, QWidget* /*parent*/, SelectCallback onSelect,
+void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect,
                      MonotonicClock now) {
     if (!state.DB) return;
-    (new AccountListWindow(state, std::move(onSelect), std::move(now)))->show();
+    auto* window = new AccountListWindow(state, std::move(onSelect), std::move(now));
+    placeOver(*window, parent);
+    window->show();
 }
 
 }  // namespace corvane::ui

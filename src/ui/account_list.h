@@ -17,7 +17,8 @@ struct AppState;
 using SelectCallback = std::function<void(const store::AccountDetails&)>;
 using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// Opens a new account list window over the open store; does nothing without one.
+// Opens a new account list window over `parent`, on the open store; does
+// nothing without one.
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect);
 // The same, timing the double selection with `now` instead of the steady clock.
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect, MonotonicClock now);

@@ -32,6 +32,9 @@ struct AppState {
     // Why the preferences file could not be read, told once when the main
     // window first shows; empty when it was read.
     std::string PrefsProblem;
+    // Where the account summary was last printed to or saved in this run;
+    // empty for the home folder.
+    std::string SummaryFolder;
 
     // The folder the store lives in.
     [[nodiscard]] std::string StoreDir() const;

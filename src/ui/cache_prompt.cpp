@@ -18,9 +18,9 @@ void promptCachePreference(AppState& state, QWidget* parent, std::string_view pa
             {u"Would you like CorVane to remember your password and PIN whilst it is running?"_s,
              u"This is only recommended on a private computer."_s,
              u"CorVane will NEVER save your password or PIN."_s},
-        .checkText = u"Save my response on this computer and don't ask again."_s,
-        .confirmText = u"Yes"_s,
-        .dismissText = u"No"_s,
+        .checkText = u"&Save my response on this computer and don't ask again."_s,
+        .confirmText = u"&Yes"_s,
+        .dismissText = u"&No"_s,
     };
     showCheckDialog(
         parent, question,

@@ -76,7 +76,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(u"Length:"_s);
+    auto* label = new QLabel(u"Lengt&h:"_s);
     label->setBuddy(entry_);
     layout->addWidget(label);
     layout->addWidget(slider_, 1);

@@ -60,7 +60,9 @@ QDialog* showInformation(QWidget* parent, const QString& title, const QString& t
 
 QDialog* showCheckDialog(QWidget* parent, const CheckDialog& content, CheckDialogHandler onClosed,
                          QDialog* after) {
-    auto* dialog = new QDialog(parent);
+    // A question to answer, not a window to keep: no minimise or maximise button.
+    auto* dialog = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint);
     dialog->setObjectName(content.objectName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(content.title);

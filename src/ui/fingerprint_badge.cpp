@@ -39,14 +39,22 @@ FingerprintBadge::FingerprintBadge(QWidget* parent) : QWidget(parent) {
 void FingerprintBadge::setSecrets(std::string_view passcode, std::string_view pin) {
     if (passcode.empty() || pin.empty()) {
         hide();
-        marks_ = {};
+        marks_.reset();
         setAccessibleDescription(QString());
         return;
     }
-    marks_ = core::passcodeFingerprint(passcode, pin);
-    QStringList parts;
-    for (const auto& mark : marks_) parts << describe(mark);
-    setAccessibleDescription(parts.join(u", "_s));
+    const auto marks = core::passcodeFingerprint(passcode, pin);
+    if (marks) {
+        marks_ = *marks;
+        QStringList parts;
+        for (const auto& mark : *marks) parts << describe(mark);
+        setAccessibleDescription(parts.join(u", "_s));
+    } else {
+        // An empty badge, and why: any picture would vouch for a passcode it never saw.
+        marks_.reset();
+        setAccessibleDescription(u"No fingerprint: "_s +
+                                 QString::fromStdString(marks.error().message));
+    }
     update();
     show();
 }
@@ -57,13 +65,15 @@ QSize FingerprintBadge::sizeHint() const {
 }
 
 void FingerprintBadge::paintEvent(QPaintEvent* /*event*/) {
+    if (!marks_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int cell = width() / static_cast<int>(marks_.size());
-    for (std::size_t k = 0; k < marks_.size(); ++k) {
-        painter.setPen(QColor::fromRgb(core::kFingerprintColours[marks_[k].colour].rgb));
+    const auto& marks = *marks_;
+    const int cell = width() / static_cast<int>(marks.size());
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        painter.setPen(QColor::fromRgb(core::kFingerprintColours[marks[k].colour].rgb));
         const QRect box(static_cast<int>(k) * cell, 0, cell, height());
-        painter.drawText(box, Qt::AlignCenter, glyph(marks_[k]));
+        painter.drawText(box, Qt::AlignCenter, glyph(marks[k]));
     }
 }
 

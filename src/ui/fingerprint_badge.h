@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include <QWidget>
@@ -12,6 +13,7 @@ namespace corvane::ui {
 // Three coloured symbols drawn from the passcode and PIN, beside the passcode
 // field, so that a mistyped passcode shows an unfamiliar picture. Hidden
 // while either is empty; it keeps its room then, so the form does not move.
+// Empty, with the reason as its description, when no fingerprint can be made.
 class FingerprintBadge final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FingerprintBadge)
@@ -27,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<core::FingerprintMark, 3> marks_{};
+    // None while the crypto library cannot draw one.
+    std::optional<std::array<core::FingerprintMark, 3>> marks_;
 };
 
 }  // namespace corvane::ui

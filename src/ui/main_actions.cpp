@@ -144,8 +144,8 @@ void MainWindow::generatePassword() {
     normaliseAccount();
     request->account = accountEntry_->text().toStdString();
 
-    request->type = passwordTypeSelect_->currentIndex();
-    request->algorithm = algorithmSelect_->currentIndex();
+    request->type = selectedCode(*passwordTypeSelect_);
+    request->algorithm = selectedCode(*algorithmSelect_);
     request->customLength = request->type == kCustomType ? customLengthRow_->value() : 0;
     const std::int64_t length =
         request->customLength >= 1 ? request->customLength : core::OutputLength(request->type);
@@ -225,7 +225,7 @@ void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
     resultEntry_->setText(QString::fromUtf8(password.data(), std::ssize(password)));
     copyButton_->setEnabled(true);
     if (storeOpened) {
-        accountListButton_->setEnabled(true);
+        showStoreState();
         saveButton_->show();
     }
 }
@@ -249,9 +249,9 @@ void MainWindow::copyPassword() {
         .lines = {u"The password has been copied to your clipboard."_s,
                   u"For security reasons, the clipboard will be wiped in %1 seconds."_s.arg(
                       seconds)},
-        .checkText = u"Do not show this message again."_s,
+        .checkText = u"&Do not show this message again."_s,
         .confirmText = {},
-        .dismissText = u"OK"_s,
+        .dismissText = u"&OK"_s,
     };
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;
@@ -292,13 +292,13 @@ void MainWindow::keepSecretsOutOfSelection() {
 
 void MainWindow::saveAccountInfo() {
     if (!state_.DB) return;
-    const int type = passwordTypeSelect_->currentIndex();
+    const int type = selectedCode(*passwordTypeSelect_);
     store::AccountDetails account{
         .AccountName = accountEntry_->text().toStdString(),
         .Length = type == kCustomType ? customLengthRow_->value() : core::OutputLength(type),
         .SpecialChars = specialCheck_->isChecked(),
         .Version = currentVersion_,
-        .Algorithm = algorithmSelect_->currentIndex(),
+        .Algorithm = selectedCode(*algorithmSelect_),
         .Created = {},
     };
     const auto saved = state_.DB->SaveAccount(std::move(account));

@@ -44,6 +44,8 @@ constexpr std::size_t kPINBytes = 4;
 
 // How long the work area stays mapped after a derivation, for the next one.
 constexpr std::chrono::seconds kWorkAreaRest{60};
+// How long a changed version stays highlighted.
+constexpr auto kVersionFlash = std::chrono::milliseconds(1500);
 
 QGridLayout* makePair(QWidget* left, QWidget* right) {
     auto* grid = new QGridLayout;
@@ -64,14 +66,18 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
     unlockTimer_.setInterval(unlockDelay);
     workAreaTimer_.setObjectName("workAreaTimer");
     workAreaTimer_.setInterval(kWorkAreaRest);
+    versionFlash_.setSingleShot(true);
+    versionFlash_.setInterval(kVersionFlash);
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"CorVane Password Manager"_s);
     buildControls();
     layOut();
     connectControls();
     setVersion(1);
+    showStoreState();
     enterPressesFocusedButton(this);
     resize(sizeOnScreen(this, QSize(540, sizeHint().height())));
+    placeOver(*this, nullptr);
 }
 
 void MainWindow::buildControls() {
@@ -88,7 +94,9 @@ void MainWindow::buildControls() {
     versionLabel_->setFont(bold);
     versionButton_ = makeButton("versionButton", u"+"_s);
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
-    versionButton_->setToolTip(u"Next password version"_s);
+    versionButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    versionButton_->setToolTip(u"Next password version (%1)"_s.arg(
+        versionButton_->shortcut().toString(QKeySequence::NativeText)));
     versionButton_->setAccessibleName(u"Next password version"_s);
 
     passcodeEntry_ = makeSecretEntry(u"Passcode"_s, u"Master passcode"_s);
@@ -109,7 +117,7 @@ void MainWindow::buildControls() {
     specialCheck_->setObjectName("specialCheck");
     specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
-    generateButton_ = makeButton("generateButton", u"Generate Password"_s);
+    generateButton_ = makeButton("generateButton", u"&Generate Password"_s);
     QPalette primary = generateButton_->palette();
     primary.setColor(QPalette::Button, primary.color(QPalette::Highlight));
     primary.setColor(QPalette::ButtonText, primary.color(QPalette::HighlightedText));
@@ -122,13 +130,12 @@ void MainWindow::buildControls() {
     storeNotice_->setObjectName(u"storeNotice"_s);
     storeNotice_->setWordWrap(true);
     storeNotice_->hide();
-    copyButton_ = makeButton("copyButton", u"Copy Password to Clipboard"_s);
+    copyButton_ = makeButton("copyButton", u"&Copy Password to Clipboard"_s);
     copyButton_->setEnabled(false);
-    saveButton_ = makeButton("saveButton", u"Save Account Info"_s);
+    saveButton_ = makeButton("saveButton", u"&Save Account Info"_s);
     saveButton_->hide();
-    accountListButton_ = makeButton("accountListButton", u"Account List"_s);
-    accountListButton_->setEnabled(state_.DB != nullptr);
-    settingsButton_ = makeButton("settingsButton", u"Settings"_s);
+    accountListButton_ = makeButton("accountListButton", u"Account &List"_s);
+    settingsButton_ = makeButton("settingsButton", u"S&ettings"_s);
 
     controls_ = new QWidget;
     busyIndicator_ = new QProgressBar;
@@ -154,13 +161,13 @@ void MainWindow::layOut() {
     passcodeRow->addWidget(fingerprint_);
 
     auto* form = new QFormLayout;
-    form->addRow(u"Account"_s, accountRow);
-    form->addRow(u"Passcode"_s, passcodeRow);
-    form->addRow(u"PIN"_s, pinEntry_);
-    form->addRow(u"Algorithm"_s, algorithmSelect_);
-    form->addRow(u"Password Type"_s, passwordTypeSelect_);
+    form->addRow(buddyLabel(u"&Account"_s, accountEntry_), accountRow);
+    form->addRow(buddyLabel(u"&Passcode"_s, passcodeEntry_), passcodeRow);
+    form->addRow(buddyLabel(u"P&IN"_s, pinEntry_), pinEntry_);
+    form->addRow(buddyLabel(u"Algo&rithm"_s, algorithmSelect_), algorithmSelect_);
+    form->addRow(buddyLabel(u"Password &Type"_s, passwordTypeSelect_), passwordTypeSelect_);
     form->addRow(QString(), customLengthRow_);
-    form->addRow(u"Options"_s, specialCheck_);
+    form->addRow(buddyLabel(u"&Options"_s, specialCheck_), specialCheck_);
 
     auto* content = new QVBoxLayout(controls_);
     content->setContentsMargins({});
@@ -178,6 +185,9 @@ void MainWindow::layOut() {
     auto* window = new QVBoxLayout(this);
     window->addWidget(controls_);
     window->addWidget(busyIndicator_);
+    // Tab follows the form; "+" waits until the options are set, so that a
+    // space typed after a stray Tab cannot change the version unseen.
+    setTabOrder(specialCheck_, versionButton_);
 }
 
 void MainWindow::connectControls() {
@@ -190,8 +200,8 @@ void MainWindow::connectControls() {
         setVersion(currentVersion_ + 1);
         if (shown) generatePassword();
     });
-    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, [this](int type) {
-        customLengthRow_->setVisible(type == kCustomType);
+    connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, [this] {
+        customLengthRow_->setVisible(selectedCode(*passwordTypeSelect_) == kCustomType);
         // No empty band where the row was.
         resize(width(), sizeHint().height());
     });
@@ -215,6 +225,7 @@ void MainWindow::connectControls() {
     connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
     workAreaTimer_.setSingleShot(true);
     connect(&workAreaTimer_, &QTimer::timeout, this, [] { core::ReleaseKeptArgon2Memory(); });
+    connect(&versionFlash_, &QTimer::timeout, this, [this] { highlightVersion(false); });
 
     connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generatePassword);
     connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyPassword);
@@ -235,9 +246,40 @@ void MainWindow::connectControls() {
 }
 
 void MainWindow::setVersion(std::int64_t version) {
+    // A version decides the password as much as the passcode does; its
+    // change must catch the eye.
+    if (version != currentVersion_) {
+        highlightVersion(true);
+        versionFlash_.start();
+    }
     currentVersion_ = version;
     versionLabel_->setText(u"v"_s + QString::number(version));
     clearResult();
+}
+
+void MainWindow::highlightVersion(bool on) {
+    versionLabel_->setAutoFillBackground(on);
+    // An empty palette sets no colour, so the label follows the window again.
+    QPalette colours;
+    if (on) {
+        colours.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+        colours.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    }
+    versionLabel_->setPalette(colours);
+}
+
+void MainWindow::showStoreState() {
+    const bool on = state_.Prefs.StoreAccounts;
+    accountListButton_->setEnabled(state_.DB != nullptr);
+    const QString why = state_.DB ? QString()
+                        : on ? u"The account store opens once your passcode and PIN are typed."_s
+                             : u"The account store is switched off in Settings."_s;
+    accountListButton_->setToolTip(why);
+    accountListButton_->setAccessibleDescription(why);
+    if (!on) {
+        saveButton_->hide();
+        storeNotice_->hide();
+    }
 }
 
 void MainWindow::clearResult() {
@@ -284,11 +326,11 @@ void MainWindow::applyAccount(const store::AccountDetails& account) {
     // The stored length is kept exactly, also outside the slider's range:
     // it is what the account's password was made with.
     if (type == kCustomType) customLengthRow_->setValue(account.Length);
-    passwordTypeSelect_->setCurrentIndex(type);
+    passwordTypeSelect_->setCurrentIndex(optionIndex(*passwordTypeSelect_, type));
 
-    if (account.Algorithm >= 0 && account.Algorithm < algorithmSelect_->count()) {
-        algorithmSelect_->setCurrentIndex(static_cast<int>(account.Algorithm));
-    }
+    // An algorithm this version does not know leaves the choice as it is.
+    if (const int index = optionIndex(*algorithmSelect_, account.Algorithm); index >= 0)
+        algorithmSelect_->setCurrentIndex(index);
 }
 
 void MainWindow::onSelect(const store::AccountDetails& account) {
@@ -323,7 +365,7 @@ void MainWindow::tryUnlock() {
             derivationDone();
             // Secrets typed since schedule an unlock of their own.
             if (started != secretsChanged_ || !adoptStore(done.first, done.second)) return;
-            accountListButton_->setEnabled(true);
+            showStoreState();
             showStoreNotice(done.first);
         });
 }
@@ -346,17 +388,13 @@ bool MainWindow::busy() const { return !controls_->isEnabled(); }
 void MainWindow::derivationDone() { workAreaTimer_.start(); }
 
 void MainWindow::openAccountList() {
-    if (!state_.DB) {
-        showInformation(this, u"Account store"_s,
-                        u"Generate a password first — the store unlocks automatically with "
-                        u"your passcode and PIN."_s);
-        return;
-    }
     ShowAccountList(state_, this,
                     [this](const store::AccountDetails& account) { onSelect(account); });
 }
 
-void MainWindow::openSettings() { ShowStoreSettings(state_, this); }
+void MainWindow::openSettings() {
+    ShowStoreSettings(state_, this, [this] { showStoreState(); });
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (tray_ == nullptr) {

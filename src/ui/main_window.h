@@ -53,6 +53,10 @@ private:
     void connectControls();
 
     void setVersion(std::int64_t version);
+    void highlightVersion(bool on);
+    // Save and the Account List as the store allows: Save only while it is
+    // on, the list only while it is open, and why not where it is not.
+    void showStoreState();
     // Empties the result and disables Copy and Save: after any change of what
     // the password depends on, the shown one would belong to other inputs.
     void clearResult();
@@ -105,6 +109,7 @@ private:
     std::uint64_t inputsChanged_ = 0;
     std::uint64_t secretsChanged_ = 0;
     QPointer<QWidget> refocus_;
+    QTimer versionFlash_{this};
     // The secrets an unlock attempt was scheduled with, not those typed since.
     util::SecureBytes unlockPasscode_;
     util::SecureBytes unlockPIN_;

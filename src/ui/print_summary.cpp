@@ -1,9 +1,13 @@
 #include "ui/print_summary.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,12 +51,19 @@ std::string line(const std::array<std::string, 5>& fields) {
     return out;
 }
 
+void layOutPages(const QString& report, QPagedPaintDevice& device) {
+    QTextDocument document;
+    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    document.setPlainText(report);
+    document.print(&device);
+}
+
 class SummaryWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SummaryWindow)
 
 public:
-    explicit SummaryWindow(std::string text) : text_(std::move(text)) {
+    SummaryWindow(AppState& state, std::string text) : state_(state), text_(std::move(text)) {
         // No parent: the summary outlives the list window that asked for it.
         setObjectName(u"summaryWindow"_s);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -68,8 +79,8 @@ public:
         // Read-only rather than disabled, so the text can still be scrolled and copied.
         report->setReadOnly(true);
 
-        auto* print = makeButton("printButton", u"Print\u2026"_s);
-        auto* save = makeButton("saveTextButton", u"Save as Text\u2026"_s);
+        auto* print = makeButton("printButton", u"&Print\u2026"_s);
+        auto* save = makeButton("saveTextButton", u"&Save as Text\u2026"_s);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(print);
@@ -86,15 +97,33 @@ public:
     }
 
 private:
+    // Both file dialogs start where the last file went, at first at home.
+    [[nodiscard]] QString folder() const {
+        return state_.SummaryFolder.empty() ? QDir::homePath()
+                                            : QString::fromStdString(state_.SummaryFolder);
+    }
+    void keepFolderOf(const QString& path) {
+        state_.SummaryFolder = QFileInfo(path).absolutePath().toStdString();
+    }
+
     void print() {
         // One printer per window keeps the user's choices between prints.
         if (!printer_) printer_ = std::make_unique<QPrinter>();
+        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+            const QString name = QFileInfo(printer_->outputFileName()).fileName();
+            printer_->setOutputFileName(
+                QDir(folder()).filePath(name.isEmpty() ? u"corvane-summary.pdf"_s : name));
+        }
         auto* dialog = new QPrintDialog(printer_.get(), this);
         dialog->setObjectName(u"printDialog"_s);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(
-            dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this,
-            [this](QPrinter* printer) { printSummary(QString::fromStdString(text_), *printer); });
+            dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this, [this](QPrinter* printer) {
+                if (printer->outputFormat() == QPrinter::PdfFormat)
+                    keepFolderOf(printer->outputFileName());
+                const util::Status printed = printSummary(QString::fromStdString(text_), *printer);
+                if (!printed) showError(this, printed.error().message);
+            });
         dialog->open();
     }
 
@@ -105,8 +134,10 @@ private:
         chooser->setAcceptMode(QFileDialog::AcceptSave);
         chooser->setNameFilter(u"Text files (*.txt)"_s);
         chooser->setDefaultSuffix(u"txt"_s);
+        chooser->setDirectory(folder());
         chooser->selectFile(u"corvane-summary.txt"_s);
         connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
+            keepFolderOf(path);
             const util::Status saved =
                 util::writeFileAtomic(QFile::encodeName(path).toStdString(), text_);
             if (!saved) showError(this, saved.error().message);
@@ -114,6 +145,7 @@ private:
         chooser->open();
     }
 
+    AppState& state_;
     std::string text_;
     std::unique_ptr<QPrinter> printer_;
 };
@@ -134,18 +166,37 @@ std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
     return text;
 }
 
-void printSummary(const QString& report, QPagedPaintDevice& printer) {
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(report);
-    document.print(&printer);
+util::Status printSummary(const QString& report, QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        layOutPages(report, printer);
+        return {};
+    }
+    // The file lists every account, so it is written like the text file:
+    // readable by its owner only, whole or not at all.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setPageRanges(printer.pageRanges());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        layOutPages(report, writer);
+    }
+    const QByteArray& bytes = pdf.data();
+    return util::writeFileAtomic(QFile::encodeName(printer.outputFileName()).toStdString(),
+                                 std::string_view(bytes.constData(), bytes.size()));
 }
 
-void showPrintSummary(AppState& state, QWidget* /*parent*/) {
+void showPrintSummary(AppState& state, QWidget* parent) {
     if (!state.DB) return;
     const auto records = state.DB->GetAll();
     if (!records) return;
-    (new SummaryWindow(summaryText(*records)))->show();
+    auto* window = new SummaryWindow(state, summaryText(*records));
+    placeOver(*window, parent);
+    window->show();
 }
 
 }  // namespace corvane::ui

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "store/db.h"
+#include "util/error.h"
 
-class QPagedPaintDevice;
+class QPrinter;
 class QString;
 class QWidget;
 
@@ -16,10 +17,11 @@ struct AppState;
 // The fixed-width report of every stored record.
 std::string summaryText(const std::vector<store::AccountDetails>& accounts);
 
-// Lays the report out on pages in a monospaced font, so its columns stay aligned.
-void printSummary(const QString& report, QPagedPaintDevice& printer);
+// Lays the report out on pages in a monospaced font, so its columns stay
+// aligned. A PDF file is written owner-only, like the text file.
+util::Status printSummary(const QString& report, QPrinter& printer);
 
-// Opens a read-only window with the report and its Print and Save buttons;
+// Opens a read-only window over `parent` with the report and its Print and Save buttons;
 // does nothing without an open store.
 void showPrintSummary(AppState& state, QWidget* parent);
 

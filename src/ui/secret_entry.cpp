@@ -44,7 +44,12 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
 
     auto* reveal = entry->addAction(eyeIcon(true), QLineEdit::TrailingPosition);
     reveal->setCheckable(true);
-    reveal->setToolTip(u"Show or hide"_s);
+    // The toggle takes no focus, which would put it between the fields in
+    // the Tab order; the keyboard reaches it from its entry.
+    reveal->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    reveal->setShortcutContext(Qt::WidgetShortcut);
+    reveal->setToolTip(
+        u"Show or hide (%1)"_s.arg(reveal->shortcut().toString(QKeySequence::NativeText)));
     for (QObject* button : reveal->associatedObjects()) {
         if (auto* widget = qobject_cast<QWidget*>(button); widget != nullptr && widget != entry) {
             widget->setObjectName(u"revealToggle"_s);

@@ -1,8 +1,8 @@
 #include "ui/store_settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "ui/app_state.h"
 #include "ui/custom_length_row.h"
@@ -39,7 +41,8 @@ class StoreSettingsWindow final : public QWidget {
     Q_DISABLE_COPY_MOVE(StoreSettingsWindow)
 
 public:
-    explicit StoreSettingsWindow(AppState& state) : state_(state) {
+    StoreSettingsWindow(AppState& state, std::function<void()> onSaved)
+        : state_(state), onSaved_(std::move(onSaved)) {
         const config::Prefs& prefs = state.Prefs;
         setObjectName("settingsWindow");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -53,7 +56,7 @@ public:
         locationEntry_->setObjectName("locationEntry");
         locationEntry_->setAccessibleName(u"Store Location"_s);
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
-        browseButton_ = makeButton("browseButton", u"Browse\u2026"_s);
+        browseButton_ = makeButton("browseButton", u"&Browse\u2026"_s);
 
         // One flowing sentence: a fixed line break plus wrapping left a lone word.
         auto* storeNote = new QLabel(
@@ -67,7 +70,7 @@ public:
         typeSelect_->setAccessibleName(u"Default Password Type"_s);
         lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
-        specialCheck_ = new QCheckBox(u"Include special characters by default"_s);
+        specialCheck_ = new QCheckBox(u"Include &special characters by default"_s);
         specialCheck_->setObjectName("specialCheck");
         specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
@@ -89,7 +92,7 @@ public:
         loginCheck_->setObjectName("loginCheck");
         loginCheck_->setChecked(util::startsAtLogin());
 
-        auto* saveButton = makeButton("saveSettingsButton", u"Save Settings"_s);
+        auto* saveButton = makeButton("saveSettingsButton", u"Sa&ve Settings"_s);
         saveButton->setDefault(true);
 
         auto* locationRow = new QHBoxLayout;
@@ -100,15 +103,15 @@ public:
         delayRow->addWidget(delayLabel_);
 
         form_ = new QFormLayout;
-        form_->addRow(u"Account Store"_s, storeCheck_);
-        form_->addRow(u"Store Location"_s, locationRow);
+        form_->addRow(buddyLabel(u"&Account Store"_s, storeCheck_), storeCheck_);
+        form_->addRow(buddyLabel(u"Store &Location"_s, locationEntry_), locationRow);
         form_->addRow(QString(), storeNote);
-        form_->addRow(u"Default Password Type"_s, typeSelect_);
+        form_->addRow(buddyLabel(u"Default Password &Type"_s, typeSelect_), typeSelect_);
         form_->addRow(QString(), lengthRow_);
         form_->addRow(QString(), specialCheck_);
-        form_->addRow(u"Default Algorithm"_s, algorithmSelect_);
-        form_->addRow(u"Clipboard Wipe Delay"_s, delayRow);
-        form_->addRow(u"Start at Login"_s, loginCheck_);
+        form_->addRow(buddyLabel(u"Default Al&gorithm"_s, algorithmSelect_), algorithmSelect_);
+        form_->addRow(buddyLabel(u"&Clipboard Wipe Delay"_s, delaySlider), delayRow);
+        form_->addRow(buddyLabel(u"Start at Log&in"_s, loginCheck_), loginCheck_);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form_);
@@ -121,13 +124,12 @@ public:
         enterPressesFocusedButton(this);
         escapeCloses(this);
         resize(sizeOnScreen(this, QSize(520, sizeHint().height())));
-        centreOnScreen(*this);
 
         connect(storeCheck_, &QCheckBox::toggled, this,
                 &StoreSettingsWindow::setStoreControlsEnabled);
         connect(browseButton_, &QPushButton::clicked, this, &StoreSettingsWindow::chooseFolder);
-        connect(typeSelect_, &QComboBox::currentIndexChanged, this, [this](int index) {
-            form_->setRowVisible(lengthRow_, index == kCustomType);
+        connect(typeSelect_, &QComboBox::currentIndexChanged, this, [this] {
+            form_->setRowVisible(lengthRow_, selectedCode(*typeSelect_) == kCustomType);
             resize(width(), sizeHint().height());
         });
         connect(delaySlider, &QSlider::valueChanged, this, [this](int steps) {
@@ -170,12 +172,15 @@ private:
             state_.DB->Close();
             state_.DB.reset();
         }
-        prefs.DefaultPasswordType = typeSelect_->currentIndex();
+        prefs.DefaultPasswordType = selectedCode(*typeSelect_);
         prefs.DefaultSpecialChars = specialCheck_->isChecked();
         prefs.DefaultCustomLength = lengthRow_->value();
-        prefs.Algorithm = algorithmSelect_->currentIndex();
+        prefs.Algorithm = selectedCode(*algorithmSelect_);
         prefs.ClipboardDelay = delay_;
-        if (const util::Status saved = prefs.Save(); !saved) {
+        const util::Status saved = prefs.Save();
+        // The store's state changed already, saved to the file or not.
+        if (onSaved_) onSaved_();
+        if (!saved) {
             showError(this, saved.error().message);
             return;
         }
@@ -192,6 +197,7 @@ private:
     }
 
     AppState& state_;
+    std::function<void()> onSaved_;
     std::int64_t delay_ = 0;
     QFormLayout* form_ = nullptr;
     QCheckBox* storeCheck_ = nullptr;
@@ -207,8 +213,19 @@ private:
 
 }  // namespace
 
-void ShowStoreSettings(AppState& state, QWidget* /*parent*/) {
-    (new StoreSettingsWindow(state))->show();
+void ShowStoreSettings(AppState& state, QWidget* over, std::function<void()> onSaved) {
+    // A second window would save its own stale copy of the settings over the first's.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"settingsWindow"_s && window->isVisible()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
+    auto* window = new StoreSettingsWindow(state, std::move(onSaved));
+    placeOver(*window, over);
+    window->show();
 }
 
 }  // namespace corvane::ui

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace corvane::ui {
@@ -19,6 +20,13 @@ inline QPushButton* makeButton(QAnyStringView name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
     return button;
+}
+
+// A form label whose mnemonic moves the keyboard to `buddy`.
+inline QLabel* buddyLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
 }
 
 }  // namespace corvane::ui

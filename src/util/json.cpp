@@ -52,6 +52,32 @@ std::string describe(const Value& v) {
     }
 }
 
+// The library's syntax error as where and what: "line 3, column 20: invalid
+// literal". Its tag, its grammar's wording ("syntax error while parsing
+// value") and the quoted bytes it last read go; a person cannot act on them.
+std::string plainSyntaxError(std::string_view what) {
+    if (const auto tag = what.find("] "); tag != std::string_view::npos)
+        what.remove_prefix(tag + 2);
+    constexpr std::string_view kAt = "parse error at ";
+    if (what.starts_with(kAt)) what.remove_prefix(kAt.size());
+    std::string plain;
+    if (const auto colon = what.find(": "); colon != std::string_view::npos) {
+        plain = what.substr(0, colon + 2);
+        what.remove_prefix(colon + 2);
+    }
+    if (const auto dash = what.find(" - "); dash != std::string_view::npos)
+        what.remove_prefix(dash + 3);
+    constexpr std::string_view kLastRead = "; last read: '";
+    if (const auto read = what.find(kLastRead); read != std::string_view::npos) {
+        plain += what.substr(0, read);
+        const auto rest = what.find("'; ", read + kLastRead.size());
+        if (rest != std::string_view::npos) plain += what.substr(rest + 1);
+    } else {
+        plain += what;
+    }
+    return plain;
+}
+
 // Applies parse events straight to the fields, in document order, so that the
 // last of repeated keys wins whatever their letter case.
 class FieldReader final : public nlohmann::json_sax<nlohmann::json> {
@@ -91,11 +117,7 @@ public:
     }
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
                      const nlohmann::json::exception& e) override {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        std::string_view what = e.what();
-        if (const auto tag = what.find("] "); tag != std::string_view::npos)
-            what.remove_prefix(tag + 2);
-        return fail(std::string(what));
+        return fail(plainSyntaxError(e.what()));
     }
 
 private:

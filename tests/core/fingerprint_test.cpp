@@ -23,7 +23,8 @@ TEST(PasscodeFingerprint, KnownAnswers) {
         {"a", "9", {{{10, 7}, {6, 3}, {14, 6}}}},                           // 7a 57 b6 f3 ae 26
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(passcodeFingerprint(c.passcode, c.pin), c.marks) << c.passcode << " / " << c.pin;
+        EXPECT_EQ(passcodeFingerprint(c.passcode, c.pin).value(), c.marks)
+            << c.passcode << " / " << c.pin;
     }
 }
 

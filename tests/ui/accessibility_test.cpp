@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, EveryControlOfEveryWindowHasAnAccessibleName) {
     EXPECT_EQ(toggles, QStringList({u"Show or hide Passcode"_s, u"Show or hide PIN"_s}));
 
     for (const SecondaryWindow& secondary : secondaryWindows()) {
-        secondary.open(*state_);
+        secondary.open(*state_, window_.get());
         expectNamed(visibleWindow(QLatin1StringView(secondary.name)));
     }
     expectNames(visibleWindow(u"settingsWindow"_s),

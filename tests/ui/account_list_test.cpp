@@ -217,6 +217,17 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
     EXPECT_TRUE(closedAndDeleted(watched_));
 }
 
+// The table once kept Tab for its cells, so its buttons were out of reach.
+TEST_F(AccountListWindow, TabLeavesTheTableForTheButtons) {
+    QTableView* table = open();
+    ASSERT_NE(table, nullptr);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"showAllCheck"_s);
+}
+
 TEST_F(AccountListWindow, TwoClicksOnOneRowWithinHalfASecondPickIt) {
     struct Click {
         int row;

@@ -1,7 +1,9 @@
 // The desktop on a crypto library without its algorithms (only OpenSSL's base
 // provider loaded): the store's AES-256-GCM fails its start-up check, so
-// every generation shows the error and no password.
+// every generation shows the error and no password, and there is no
+// passcode fingerprint.
 #include <QComboBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +40,21 @@ TEST_F(MainWindowTest, BrokenCryptoLibraryShowsTheErrorAndNoPassword) {
         EXPECT_EQ(entry("resultEntry")->text(), u""_s);
         EXPECT_FALSE(find<QPushButton>("copyButton")->isEnabled());
     }
+}
+
+// The fingerprint once showed the same three symbols for every passcode here.
+TEST_F(MainWindowTest, FingerprintWithoutItsHMACIsEmptyAndSaysWhy) {
+    ASSERT_TRUE(kConfigured);
+    open();
+    auto* badge = find<QWidget>("passcodeFingerprint");
+    fill(u"example.com"_s, u"correct horse"_s, u"1234"_s);
+    EXPECT_TRUE(badge->isVisible()) << "it keeps its place and its description";
+    EXPECT_EQ(badge->accessibleDescription(),
+              u"No fingerprint: the crypto library cannot compute HMAC-SHA-256"_s);
+    const QImage drawn = badge->grab().toImage();
+    QImage blank(drawn.size(), drawn.format());
+    blank.fill(badge->palette().color(QPalette::Window));
+    EXPECT_EQ(drawn, blank) << "no symbols drawn";
 }
 
 }  // namespace

@@ -34,18 +34,22 @@ inline std::shared_ptr<store::DB> sampleStore() {
 }
 
 // The windows other than the main one, each opened by its own function over
-// a state with an open store, and found by its object name.
+// a state with an open store, asked for from a window or from none, and found
+// by its object name.
 struct SecondaryWindow {
     const char* name;
-    std::function<void(AppState&)> open;
+    std::function<void(AppState&, QWidget* asking)> open;
 };
 
 inline std::vector<SecondaryWindow> secondaryWindows() {
     return {
-        {"aboutWindow", [](AppState&) { ShowAbout(nullptr); }},
-        {"settingsWindow", [](AppState& state) { ShowStoreSettings(state, nullptr); }},
-        {"accountListWindow", [](AppState& state) { ShowAccountList(state, nullptr, {}); }},
-        {"summaryWindow", [](AppState& state) { showPrintSummary(state, nullptr); }},
+        {"aboutWindow", [](AppState&, QWidget* asking) { ShowAbout(asking); }},
+        {"settingsWindow",
+         [](AppState& state, QWidget* asking) { ShowStoreSettings(state, asking, {}); }},
+        {"accountListWindow",
+         [](AppState& state, QWidget* asking) { ShowAccountList(state, asking, {}); }},
+        {"summaryWindow",
+         [](AppState& state, QWidget* asking) { showPrintSummary(state, asking); }},
     };
 }
 

@@ -92,12 +92,12 @@ protected:
 };
 
 // Answers a dialog made by showCheckDialog: ticks the box if asked and
-// presses the button with this text.
+// presses the button showing this text.
 inline void answer(QWidget* dialog, bool tick, const QString& button) {
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QCheckBox*>()->setChecked(tick);
     for (auto* candidate : dialog->findChildren<QAbstractButton*>()) {
-        if (candidate->text() == button) {
+        if (QString(candidate->text()).remove(u'&') == button) {
             candidate->click();
             return;
         }

@@ -1,16 +1,18 @@
 // The main window's form, its reactive controls, closing, the tray menu and About.
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "main_window_fixture.h"
+#include "ui/option_selects.h"
 #include "ui/tray.h"
 #include "util/files.h"
 
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A malformed file used to be overwritten by the next save without a word.
 TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce) {
     const std::string path = util::joinPath(util::homeDir(), ".corvane.json");
-    ASSERT_TRUE(util::writeFileAtomic(path, "{oops").has_value());
+    const std::string malformed = "{\n  \"storeAccounts\": tru,\n  \"algorithm\": 1\n}\n";
+    ASSERT_TRUE(util::writeFileAtomic(path, malformed).has_value());
     *state_ = newAppState(*qApp);
     EXPECT_EQ(state_->Prefs, config::Prefs{}) << "not the defaults";
 
@@ -84,10 +87,13 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
         << notice->text().toStdString();
     EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + u".bad"_s))
         << "where it went";
+    // What is wrong and where, without the parser's grammar or the bytes it read.
+    EXPECT_TRUE(notice->text().contains(u"(json: line 2, column 23: invalid literal)"_s))
+        << notice->text().toStdString();
     notice->close();
 
     ASSERT_TRUE(state_->Prefs.Save());
-    EXPECT_EQ(util::readFile(path + ".bad").value(), "{oops");
+    EXPECT_EQ(util::readFile(path + ".bad").value(), malformed);
     window_.reset();
     open();
     EXPECT_EQ(visibleWindow(u"informationDialog"_s), nullptr) << "told once";
@@ -227,9 +233,7 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     EXPECT_EQ(about->windowTitle(), u"About CorVane"_s);
     EXPECT_EQ(about->size(), QSize(360, 400));
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed size";
-    const QPoint offCentre =
-        about->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 8) << "centred, give or take the frame";
+    EXPECT_TRUE(about->geometry().contains(window.geometry().center())) << "over the main window";
     EXPECT_TRUE(about->findChild<QLabel*>()->pixmap().size() == QSize(186, 146))
         << "the logo comes from the resources";
 
@@ -240,16 +244,77 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     EXPECT_EQ(runUntilQuit([&actions] { actions[4]->trigger(); }), 0);
 }
 
-TEST_F(MainWindowTest, AccountListWithoutAStoreExplains) {
+// Switching the store off once left Save showing, doing nothing, and the
+// Account List enabled, saying that the store unlocks automatically.
+TEST_F(MainWindowTest, StoreSwitchedOffHidesSaveAndDisablesTheListSayingWhy) {
+    QTemporaryDir storeDir;
+    state_->Prefs.StoreAccounts = true;
+    state_->Prefs.StoreLocation = storeDir.path().toStdString();
     open();
-    find<QPushButton>("accountListButton")->setEnabled(true);  // as after a store was dropped
-    click("accountListButton");
-    auto* notice = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->windowTitle(), u"Account store"_s);
-    EXPECT_EQ(notice->text(),
-              u"Generate a password first — the store unlocks automatically with "
-              u"your passcode and PIN."_s);
+    auto* list = find<QPushButton>("accountListButton");
+    EXPECT_FALSE(list->isEnabled()) << "not open yet";
+    EXPECT_EQ(list->toolTip(), u"The account store opens once your passcode and PIN are typed."_s);
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    click("generateButton");
+    ASSERT_TRUE(find<QPushButton>("saveButton")->isVisible());
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->toolTip(), u""_s);
+
+    click("settingsButton");
+    QWidget* settings = visibleWindow(u"settingsWindow"_s);
+    ASSERT_NE(settings, nullptr);
+    settings->findChild<QCheckBox*>(u"storeCheck"_s)->setChecked(false);
+    settings->findChild<QPushButton*>(u"saveSettingsButton"_s)->click();
+
+    EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->accessibleDescription(), u"The account store is switched off in Settings."_s);
+    EXPECT_EQ(list->toolTip(), list->accessibleDescription());
+}
+
+// Two settings windows once saved over each other: the store switched off in
+// one came back on with Save in the other.
+TEST_F(MainWindowTest, SettingsOpensOnceAndComesForwardWhenAskedAgain) {
+    open();
+    click("settingsButton");
+    QWidget* settings = visibleWindow(u"settingsWindow"_s);
+    ASSERT_NE(settings, nullptr);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
+    click("settingsButton");
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += window->objectName() == u"settingsWindow"_s && window->isVisible() ? 1 : 0;
+    EXPECT_EQ(open, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(settings));
+}
+
+// Reordering the options must never change which password a label yields.
+TEST(OptionSelects, EachLabelStandsForItsCode) {
+    struct Case {
+        QComboBox* (*make)(std::int64_t);
+        QString label;
+        int code;
+    };
+    const Case cases[] = {
+        {makeAlgorithmSelect, u"Legacy (v1/v2 compatible)"_s, 0},
+        {makeAlgorithmSelect, u"Argon2id (v3, recommended)"_s, 1},
+        {makePasswordTypeSelect, u"Legacy (8 characters)"_s, 0},
+        {makePasswordTypeSelect, u"Recommended (16 characters)"_s, 1},
+        {makePasswordTypeSelect, u"WiFi / Encryption (64 characters)"_s, 2},
+        {makePasswordTypeSelect, u"Custom (specify length)"_s, kCustomType},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QComboBox> chosen(c.make(c.code));
+        EXPECT_EQ(chosen->currentText(), c.label);
+        EXPECT_EQ(selectedCode(*chosen), c.code) << c.label.toStdString();
+
+        const std::unique_ptr<QComboBox> picked(c.make(-1));
+        EXPECT_EQ(selectedCode(*picked), -1) << "nothing chosen";
+        picked->setCurrentIndex(picked->findText(c.label));
+        EXPECT_EQ(selectedCode(*picked), c.code) << c.label.toStdString();
+    }
 }
 
 }  // namespace

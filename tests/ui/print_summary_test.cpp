@@ -1,5 +1,6 @@
 #include "ui/print_summary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -54,21 +55,33 @@ TEST(SummaryText, PadsByCharactersAndNeverCuts) {
                   kNote);
 }
 
+mode_t fileMode(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 0777;
+}
+
 // The printed pages carry the report in a monospaced font, so the columns
-// stay aligned on paper too.
-TEST(PrintSummary, PrintsInAMonospacedFont) {
+// stay aligned on paper too. The PDF lists every account, so only its owner
+// may read it; it was once left readable by every user.
+TEST(PrintSummary, PrintsAnOwnerOnlyPDFInAMonospacedFont) {
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(u"summary.pdf"_s));
-    printSummary(QString::fromStdString(summaryText({account("webmail-home", 16, true, 1, 1)})),
-                 printer);
+    QFile earlier(printer.outputFileName());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    earlier.close();
 
+    ASSERT_TRUE(printSummary(
+        QString::fromStdString(summaryText({account("webmail-home", 16, true, 1, 1)})), printer));
     QFile pdf(printer.outputFileName());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("Mono")) << "the font named in the page is a monospaced one";
+    EXPECT_EQ(fileMode(pdf.fileName()), 0600);
 }
 
 class SummaryWindow : public ::testing::Test {
@@ -102,9 +115,34 @@ TEST_F(SummaryWindow, SavesTheReportAsAnOwnerOnlyTextFile) {
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), summaryText(state_.DB->GetAll().value()));
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600);
+    EXPECT_EQ(fileMode(path), 0600);
+}
+
+// Print… started in the working folder and Save as Text… at home.
+TEST_F(SummaryWindow, BothDialogsStartAtHomeThenWhereTheLastFileWent) {
+    window_->findChild<QPushButton*>(u"printButton"_s)->click();
+    auto* print = window_->findChild<QPrintDialog*>(u"printDialog"_s);
+    ASSERT_NE(print, nullptr);
+    if (print->printer()->outputFormat() != QPrinter::PdfFormat)
+        GTEST_SKIP() << "a printer is installed: the dialog offers it first";
+    EXPECT_EQ(print->printer()->outputFileName(), QDir::home().filePath(u"corvane-summary.pdf"_s));
+    print->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    window_->findChild<QPushButton*>(u"saveTextButton"_s)->click();
+    auto* chooser = window_->findChild<QFileDialog*>(u"saveTextDialog"_s);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->directory(), QDir::home());
+    QTemporaryDir elsewhere;
+    chooser->selectFile(elsewhere.filePath(u"accounts.txt"_s));
+    static_cast<QDialog*>(chooser)->accept();
+
+    window_->findChild<QPushButton*>(u"printButton"_s)->click();
+    print = window_->findChild<QPrintDialog*>(u"printDialog"_s);
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->printer()->outputFileName(), elsewhere.filePath(u"corvane-summary.pdf"_s));
+    print->accept();
+    EXPECT_EQ(fileMode(elsewhere.filePath(u"corvane-summary.pdf"_s)), 0600);
 }
 
 TEST_F(SummaryWindow, PrintOpensThePrintDialog) {

@@ -1,12 +1,17 @@
-// At scale factor 2 on a 1280 x 900 screen (640 x 450 logical pixels) every
-// window, with room for its frame, fits the free area of the screen.
+// On a small or scaled screen every window, with room for its frame, opens
+// whole on the free area of the screen, over the main window.
+#include <QMessageBox>
 #include <QScreen>
+
+#include <cstdlib>
 
 #include "every_window.h"
 #include "main_window_fixture.h"
 
 namespace corvane::ui {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 void expectFits(QWidget* window) {
     ASSERT_NE(window, nullptr);
@@ -17,17 +22,61 @@ void expectFits(QWidget* window) {
     EXPECT_LE(window->height() + 40, free.height()) << name << ": no room for a title bar";
 }
 
-TEST_F(MainWindowTest, EveryWindowFitsASmallScaledScreen) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(640, 450))
-        << "the test screen";
+// Whether [low, high] is centred on `target`, or held off it by the free
+// area's edge [edgeLow, edgeHigh] on the side of the target, give or take the
+// room kept for a frame that is not drawn here.
+bool centredAsFarAsItCan(int low, int high, int target, int edgeLow, int edgeHigh) {
+    constexpr int kSlack = 48;
+    const int centre = (low + high) / 2;
+    return std::abs(centre - target) <= kSlack || (centre < target && high >= edgeHigh - kSlack) ||
+           (centre > target && low <= edgeLow + kSlack);
+}
+
+void expectOver(QWidget* window, const QWidget* main) {
+    expectFits(window);
+    const QRect placed = window->geometry();
+    const QRect free = window->screen()->availableGeometry();
+    const QPoint target = main->geometry().center();
+    EXPECT_TRUE(
+        centredAsFarAsItCan(placed.left(), placed.right(), target.x(), free.left(), free.right()) &&
+        centredAsFarAsItCan(placed.top(), placed.bottom(), target.y(), free.top(), free.bottom()))
+        << window->objectName().toStdString() << " is not over the main window";
+}
+
+class ScreenFitTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(),
+                  QSize(CORVANE_TEST_FREE_WIDTH, CORVANE_TEST_FREE_HEIGHT))
+            << "the test screen";
+    }
+};
+
+TEST_F(ScreenFitTest, EveryWindowOpensWholeOverTheMainWindow) {
     state_->Prefs.DefaultPasswordType = 3;  // the tallest form
     state_->DB = sampleStore();
     open();
     expectFits(window_.get());
+    // Away from the middle, where every window would be over it anyway.
+    const QRect free = window_->screen()->availableGeometry();
+    window_->move(free.bottomRight() - window_->rect().bottomRight());
     for (const SecondaryWindow& secondary : secondaryWindows()) {
-        secondary.open(*state_);
-        expectFits(visibleWindow(QLatin1StringView(secondary.name)));
+        secondary.open(*state_, window_.get());
+        expectOver(visibleWindow(QLatin1StringView(secondary.name)), window_.get());
     }
+}
+
+// The main window has its place before it shows, so the notice that opens
+// with it lands over it rather than at the corner of the screen.
+TEST_F(ScreenFitTest, MainWindowOpensInTheMiddleWithTheNoticeOverIt) {
+    state_->PrefsProblem = "the file is broken";
+    open();
+    expectFits(window_.get());
+    const QRect free = window_->screen()->availableGeometry();
+    // The frame it was placed with is not drawn here.
+    EXPECT_LE((window_->geometry().center() - free.center()).manhattanLength(), 40);
+    expectOver(visibleWindow(u"informationDialog"_s), window_.get());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
     void TearDown() override { closeAllWindows(); }
 
     QWidget* open() {
-        ShowStoreSettings(state_, nullptr);
+        ShowStoreSettings(state_, nullptr, {});
         window_ = visibleWindow(u"settingsWindow"_s);
         return window_;
     }
