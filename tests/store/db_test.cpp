@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+
+#include "../support/hostile_files.h"
+#endif
 
 #include <filesystem>
 
-#include "../support/hostile_files.h"
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
 #include "store/records_json.h"
@@ -197,6 +199,9 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
 // Nothing at the store's path may hang the program or exhaust its memory:
 // each of these fails at once with the file system's reason.
 TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and device links are POSIX files; util tests Windows' own";
+#else
     auto plants = test::hostileFiles(kMaxStoreBytes);
     plants.emplace_back([](const std::string& path) { std::filesystem::create_directory(path); });
     for (const auto& plant : plants) {
@@ -209,6 +214,7 @@ TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
             << db.error().message;
         std::filesystem::remove(storeFile());
     }
+#endif
 }
 
 TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
@@ -225,6 +231,9 @@ TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
 }
 
 TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine makes no links; util tests a link planted from the host";
+#else
     std::filesystem::create_directory(dir_.file("synced"));
     ASSERT_EQ(::symlink("synced/corvane.enc", storeFile().c_str()), 0);
     DB db = openOk(dir_.path());
@@ -234,6 +243,7 @@ TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
     EXPECT_TRUE(std::filesystem::is_symlink(storeFile()));
     EXPECT_EQ(openOk(dir_.path()).GetAll().value(), db.GetAll().value());
     EXPECT_EQ(util::readFile(dir_.file("synced/corvane.enc")).value(), storeBytes());
+#endif
 }
 
 // Once a closed store zeroed its key and kept going: the next save sealed the
