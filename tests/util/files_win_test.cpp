@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "../support/temp_dir.h"
 #include "util/files.h"
@@ -101,6 +102,37 @@ TEST(WriteFileAtomic, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(writeFileAtomic(path, "new store"));
 
     EXPECT_EQ(readFile(path).value(), "old store");
+}
+
+// A program that holds the file open without sharing it blocks the replace:
+// the save waits for it briefly, then says why it failed.
+TEST(WriteFileAtomic, WaitsForAProgramHoldingTheFileThenGivesUp) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old store");
+    const std::wstring wide = fsPath(path).wstring();
+    const auto hold = [&] {
+        return CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+
+    HANDLE held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    EXPECT_TRUE(writeFileAtomic(path, "new store"));
+    release.join();
+    EXPECT_EQ(readFile(path).value(), "new store");
+
+    held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto refused = writeFileAtomic(path, "newer store");
+    CloseHandle(held);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
+                ::testing::HasSubstr("another program keeps the file open"));
+    EXPECT_EQ(readFile(path).value(), "new store");
 }
 
 // Wine can neither make a reparse point nor mark a Unix link to a file as one,
