@@ -14,7 +14,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev libargon2-dev libutf8proc-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
   clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 nsis osslsigncode
 )
 bench=(
   libbenchmark-dev
