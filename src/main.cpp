@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
     // character; the UTF-16 command line can.
     std::vector<std::string> utf8Args = corvane::util::commandLineArguments(GetCommandLineW());
     std::vector<char*> utf8Argv;
+    utf8Argv.reserve(utf8Args.size() + 1);
     for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
     utf8Argv.push_back(nullptr);
     argc = static_cast<int>(utf8Args.size());

@@ -67,13 +67,11 @@ void promptForMissingSecrets(Options& options, std::ostream& err) {
     OwnedHandle attached;
     HANDLE console = in;
     if (in == nullptr || in == INVALID_HANDLE_VALUE) {
-        attached.reset(CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                   nullptr, OPEN_EXISTING, 0, nullptr));
-        if (attached.get() == INVALID_HANDLE_VALUE) {
-            attached.release();
-            return;
-        }
-        console = attached.get();
+        console =
+            CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        nullptr, OPEN_EXISTING, 0, nullptr);
+        if (console == INVALID_HANDLE_VALUE) return;
+        attached.reset(console);
     }
     if (!GetConsoleMode(console, &mode)) return;
     if (options.passcode.empty()) ask(console, "Passcode: ", options.passcode, err);
