@@ -13,10 +13,10 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
-asan-build asan-test tsan-test format-check tidy wine-test fuzz: GROUPS := test
+asan-build asan-test tsan-test format-check tidy wine-test windows-installer fuzz: GROUPS := test
 
 .PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy wine-test \
-  run bench package clean fuzz fuzz-smoke
+  windows-installer run bench package clean fuzz fuzz-smoke
 
 all: build
 
@@ -65,11 +65,19 @@ tidy: asan-build
 	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench|fuzz)/' \
 	  '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
 
-# The layers that build for Windows here, cross-compiled and tested under Wine.
+# Everything but the desktop module, cross-compiled for Windows and tested
+# under Wine, the installer included.
 wine-test: deps
 	cmake --preset windows-cross
 	cmake --build --preset windows-cross
 	ctest --preset windows-cross
+
+# The Windows installer of the cross build, build-windows/corvane-setup.exe;
+# CORVANE_SIGN_CERT and CORVANE_SIGN_KEY (PEM files) sign it.
+windows-installer: deps
+	cmake --preset windows-cross
+	cmake --build --preset windows-cross --target corvane
+	scripts/windows-installer.sh build-windows build-windows/corvane-setup.exe
 
 run: build
 	./$(BUILD_DIR)/corvane $(ARGS)

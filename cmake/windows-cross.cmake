@@ -21,8 +21,9 @@ if(CORVANE_BUILD_TESTS)
   find_program(WINE64 NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
   set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
   # No debug chatter, and no offer to download Mono or Gecko, which would wait
-  # for a click.
+  # for a click. Wine maps file names through the Unix locale, which must be
+  # UTF-8 whatever the caller's is (a login without LANG gives ASCII).
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all LC_ALL=C.UTF-8
     "WINEDLLOVERRIDES=mscoree,mshtml=" DISPLAY= ${WINE64})
 endif()

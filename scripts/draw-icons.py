@@ -5,7 +5,8 @@ Run from anywhere: python3 scripts/draw-icons.py
 Writes resources/icons/corvane_icon.png (35 x 35, padded to exactly 1118
 bytes with ancillary chunks), resources/icons/CorVanelogo.png (186 x 146),
 and the desktop theme's icons under resources/icons/hicolor/: PNG files of
-16 to 256 pixels and the same picture as SVG.
+16 to 256 pixels and the same picture as SVG; and the sizes only the Windows
+icon needs under resources/windows/.
 Only the standard library is used; the build never runs this script.
 """
 import math
@@ -17,6 +18,9 @@ ICON_BYTES = 1118
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "icons"
 APP_ID = "app.corvane.CorVane"
 THEME_SIZES = (16, 32, 48, 64, 128, 256)
+# The Windows icon holds the theme's sizes and these (the small taskbar's).
+WINDOWS_SIZES = (24,)
+WINDOWS_OUT = OUT.parent / "windows"
 
 NAVY = (23, 63, 95)
 BLUE = (32, 99, 155)
@@ -207,11 +211,15 @@ def main():
     (OUT / "CorVanelogo.png").write_bytes(png(logo))
     # Same proportions as the 35 px icon; the compass ticks blur below 32 px.
     theme = OUT / "hicolor"
+    def sized(size):
+        return png(render(size, size, size * 17.0 / 35.0, 4, ticks=size >= 32, bands=0))
+
     for size in THEME_SIZES:
         folder = theme / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
-        image = render(size, size, size * 17.0 / 35.0, 4, ticks=size >= 32, bands=0)
-        (folder / f"{APP_ID}.png").write_bytes(png(image))
+        (folder / f"{APP_ID}.png").write_bytes(sized(size))
+    for size in WINDOWS_SIZES:
+        (WINDOWS_OUT / f"corvane-{size}.png").write_bytes(sized(size))
     (theme / "scalable" / "apps").mkdir(parents=True, exist_ok=True)
     (theme / "scalable" / "apps" / f"{APP_ID}.svg").write_text(svg())
 

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one task needs.
-# Usage: install-deps.sh GROUP...   (build, test, bench, package, screenshots)
+# Usage: install-deps.sh GROUP...   (build, test, bench, package, tables, screenshots)
 # build is what `make run` needs; every other group adds to it.
 # Idempotent: refreshes the package lists only when something is missing.
 set -euo pipefail
 
 build=(
   build-essential cmake ninja-build pkg-config scdoc
-  libssl-dev libutf8proc-dev nlohmann-json3-dev
+  libssl-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
 )
 test=(
-  libgtest-dev libgmock-dev libbenchmark-dev libargon2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libargon2-dev libutf8proc-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
   clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 nsis osslsigncode
 )
 bench=(
   libbenchmark-dev
@@ -22,16 +22,20 @@ bench=(
 package=(
   dpkg-dev file
 )
+# The Unicode Character Database that scripts/gen-unicode-tables.py reads.
+tables=(
+  unicode-data
+)
 # The README's screenshots (scripts/screenshots.sh): a virtual X server.
 screenshots=(
   xvfb
 )
 
-[ $# -gt 0 ] || { echo "usage: $0 build|test|bench|package|screenshots..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 build|test|bench|package|tables|screenshots..." >&2; exit 2; }
 packages=("${build[@]}")
 for group in "$@"; do
   case $group in
-  build | test | bench | package | screenshots) declare -n list=$group; packages+=("${list[@]}"); unset -n list ;;
+  build | test | bench | package | tables | screenshots) declare -n list=$group; packages+=("${list[@]}"); unset -n list ;;
   *) echo "$0: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

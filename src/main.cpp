@@ -14,7 +14,12 @@
 #include "util/core_dumps.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "util/win_text.h"
 #else
@@ -52,6 +57,34 @@ DesktopMain findEntry(Handle h) {
 }
 std::string describe(const Path&) { return "corvane-desktop.dll"; }
 std::string loadError() { return "error " + std::to_string(GetLastError()); }
+
+UINT savedOutputCodePage = 0;
+bool errorsUnseen = false;  // no standard error, and no console to show it
+
+// A windowed program starts without standard streams. Started from a console,
+// it writes what is not redirected to that console, in UTF-8 while it runs.
+// Either way lines end in LF alone, as on Linux: callers compare the bytes.
+void setUpStreams() {
+    const bool outMissing = GetStdHandle(STD_OUTPUT_HANDLE) == nullptr;
+    const bool errMissing = GetStdHandle(STD_ERROR_HANDLE) == nullptr;
+    if ((outMissing || errMissing) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* reopened = nullptr;
+        if (outMissing) freopen_s(&reopened, "CONOUT$", "w", stdout);
+        if (errMissing) freopen_s(&reopened, "CONOUT$", "w", stderr);
+        savedOutputCodePage = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+        std::atexit([] { SetConsoleOutputCP(savedOutputCodePage); });
+    } else {
+        errorsUnseen = errMissing;
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+void showError(const std::string& text) {
+    MessageBoxW(nullptr, corvane::util::toWide(text).value_or(L"corvane: error").c_str(),
+                L"CorVane", MB_OK | MB_ICONERROR);
+}
 #else
 using Path = std::string;
 using Handle = void*;
@@ -96,8 +129,15 @@ private:
 };
 
 int fail(std::string_view problem) {
-    corvane::cli::writeLines(std::cerr,
-                             "corvane: " + std::string(problem) + std::string(kRunCliHint) + "\n");
+    const std::string message = "corvane: " + std::string(problem) + std::string(kRunCliHint);
+#ifdef _WIN32
+    // Nobody sees standard error of a program started from the desktop.
+    if (errorsUnseen) {
+        showError(message);
+        return 1;
+    }
+#endif
+    corvane::cli::writeLines(std::cerr, message + "\n");
     return 1;
 }
 
@@ -129,10 +169,12 @@ int main(int argc, char** argv) {
     // reads them next: no core dump may hold them, in either mode.
     corvane::util::disableCoreDumps();
 #ifdef _WIN32
+    setUpStreams();
     // The narrow arguments are in the ANSI code page, which cannot hold every
     // character; the UTF-16 command line can.
     std::vector<std::string> utf8Args = corvane::util::commandLineArguments(GetCommandLineW());
     std::vector<char*> utf8Argv;
+    utf8Argv.reserve(utf8Args.size() + 1);
     for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
     utf8Argv.push_back(nullptr);
     argc = static_cast<int>(utf8Args.size());

@@ -1,10 +1,9 @@
 #include "cli/literals.h"
 
-#include <utf8proc.h>
-
 #include <limits>
 
 #include "util/hex.h"
+#include "util/unicode.h"
 #include "util/utf8.h"
 
 namespace corvane::cli {
@@ -89,8 +88,7 @@ std::expected<std::uint64_t, NumberError> parseMagnitude(std::string_view text) 
 // Letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool isPrintable(char32_t r) {
     if (r < 0x80) return r >= 0x20 && r < 0x7F;
-    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(r));
-    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_SO;
+    return util::isGraphic(r);
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 #include "core/fingerprint.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
+#include "util/crypto.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
 
 util::Result<std::array<FingerprintMark, 3>> passcodeFingerprint(std::string_view passcode,
                                                                  std::string_view pin) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-    unsigned int macLength = 0;
-    // Empty views may carry a null pointer, which HMAC does not accept.
-    static constexpr unsigned char kNothing = 0;
-    const auto* key = pin.empty() ? &kNothing : reinterpret_cast<const unsigned char*>(pin.data());
-    const auto* data =
-        passcode.empty() ? &kNothing : reinterpret_cast<const unsigned char*>(passcode.data());
-    if (HMAC(EVP_sha256(), key, static_cast<int>(pin.size()), data, passcode.size(), mac.data(),
-             &macLength) == nullptr) {
+    std::array<unsigned char, util::crypto::kSha256Size> mac{};
+    if (!util::crypto::hmacSha256(util::crypto::bytesOf(pin), util::crypto::bytesOf(passcode),
+                                  mac)) {
         return util::failure("the crypto library cannot compute HMAC-SHA-256");
     }
 

@@ -1,11 +1,6 @@
 #include "store/crypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
-#include <climits>
-#include <memory>
 
 #include "core/argon2.h"
 
@@ -17,24 +12,6 @@ constexpr std::string_view kStoreSalt = "CorVane-Store-Salt-1";
 constexpr std::uint32_t kPasses = 1;
 constexpr std::uint32_t kMemoryKiB = 64 * 1024;
 constexpr std::uint32_t kLanes = 4;
-
-struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
-
-// An AES-256-GCM context with the default 12-byte nonce, or null.
-CipherCtx gcm(const util::SecureBytes& key, const unsigned char* nonce, bool encrypt) {
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (ctx && EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce,
-                                 encrypt ? 1 : 0) != 1) {
-        ctx.reset();
-    }
-    return ctx;
-}
-
-// EVP counts bytes in int.
-bool fitsInt(std::size_t n) { return n <= static_cast<std::size_t>(INT_MAX); }
 
 }  // namespace
 
@@ -48,21 +25,14 @@ util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::s
 
 util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::string_view plaintext) {
     if (key.size() != kKeySize) return util::failure("invalid store key");
-    if (!fitsInt(plaintext.size() + kNonceSize + kTagSize))
-        return util::failure("store too large to encrypt");
     std::string out(kNonceSize + plaintext.size() + kTagSize, '\0');
-    auto* const nonce = reinterpret_cast<unsigned char*>(out.data());
-    if (RAND_bytes(nonce, kNonceSize) != 1) return util::failure("secure random source failed");
-
-    auto* const body = nonce + kNonceSize;
-    const int n = static_cast<int>(plaintext.size());
-    int written = 0;
-    const CipherCtx ctx = gcm(key, nonce, true);
-    if (!ctx ||
-        EVP_EncryptUpdate(ctx.get(), body, &written,
-                          reinterpret_cast<const unsigned char*>(plaintext.data()), n) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), body + n, &written) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, body + n) != 1) {
+    const std::span<unsigned char> bytes(reinterpret_cast<unsigned char*>(out.data()), out.size());
+    const auto nonce = bytes.first<kNonceSize>();
+    if (!util::crypto::randomBytes(nonce)) return util::failure("secure random source failed");
+    const auto plain = util::crypto::bytesOf(plaintext);
+    if (!util::crypto::aesGcmSeal(key.bytes().first<kKeySize>(), nonce, plain,
+                                  bytes.subspan(kNonceSize, plain.size()),
+                                  bytes.last<kTagSize>())) {
         return util::failure("encryption failed");
     }
     return out;
@@ -71,24 +41,14 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data) {
     if (key.size() != kKeySize) return util::failure("invalid store key");
     if (data.size() < kNonceSize) return util::failure("ciphertext too short");
-    const auto authFailed = [] { return util::failure("message authentication failed"); };
-    if (data.size() < kNonceSize + kTagSize || !fitsInt(data.size())) return authFailed();
+    if (data.size() < kNonceSize + kTagSize) return util::failure("message authentication failed");
 
-    const auto* const nonce = reinterpret_cast<const unsigned char*>(data.data());
-    const auto* const body = nonce + kNonceSize;
-    const std::size_t n = data.size() - kNonceSize - kTagSize;
-    unsigned char tag[kTagSize];
-    std::copy_n(body + n, kTagSize, tag);
-
-    util::SecureBytes plain(n);  // wiped on every return that does not hand it out
-    int written = 0;
-    const CipherCtx ctx = gcm(key, nonce, false);
-    if (!ctx ||
-        EVP_DecryptUpdate(ctx.get(), plain.data(), &written, body, static_cast<int>(n)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), plain.data() + n, &written) != 1) {
-        return authFailed();
-    }
+    const auto bytes = util::crypto::bytesOf(data);
+    util::SecureBytes plain(data.size() - kNonceSize - kTagSize);  // wiped unless handed out
+    auto opened = util::crypto::aesGcmOpen(key.bytes().first<kKeySize>(), bytes.first<kNonceSize>(),
+                                           bytes.subspan(kNonceSize, plain.size()),
+                                           bytes.last<kTagSize>(), {plain.data(), plain.size()});
+    if (!opened) return std::unexpected(std::move(opened.error()));
     return plain;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/crypto.h"
 #include "util/error.h"
 #include "util/secure_bytes.h"
 
@@ -10,9 +11,9 @@
 // and measured on its own.
 namespace corvane::store::detail {
 
-inline constexpr std::size_t kKeySize = 32;
-inline constexpr std::size_t kNonceSize = 12;
-inline constexpr std::size_t kTagSize = 16;
+inline constexpr std::size_t kKeySize = util::crypto::kAesKeySize;
+inline constexpr std::size_t kNonceSize = util::crypto::kGcmNonceSize;
+inline constexpr std::size_t kTagSize = util::crypto::kGcmTagSize;
 
 // Argon2id of passcode then PIN under the store's fixed salt.
 util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::string_view pin);

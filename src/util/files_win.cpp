@@ -196,13 +196,26 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     auto file = createNew(tmp, *wideTmp);
     if (!file) return std::unexpected(file.error());
     if (auto filled = fillNewFile(*file, *wideTmp, tmp, bytes); !filled) return filled;
-    if (!MoveFileExW(wideTmp->c_str(), widePath->c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // Another program reading the file (an antivirus scan, a sync client)
+    // blocks the replace for a moment: keep trying for about two seconds.
+    constexpr int kAttempts = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(wideTmp->c_str(), widePath->c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return {};
+        }
         const DWORD err = GetLastError();
+        const bool held = err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED ||
+                          err == ERROR_LOCK_VIOLATION;
+        if (held && attempt < kAttempts) {
+            Sleep(100);
+            continue;
+        }
         DeleteFileW(wideTmp->c_str());
-        return failure("rename " + tmp + " " + path + ": " + systemMessage(err));
+        std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
+        if (held) message += " (another program keeps the file open; close it and try again)";
+        return failure(std::move(message));
     }
-    return {};
 }
 
 Status writeNewFile(const std::string& path, std::string_view bytes) {

@@ -30,20 +30,50 @@ std::string homeDir() {
 }
 #endif
 
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+constexpr std::string_view kSeparators = "\\/";
+#else
+constexpr char kSeparator = '/';
+constexpr std::string_view kSeparators = "/";
+#endif
+
+namespace {
+
+bool isSeparator(char c) { return kSeparators.find(c) != std::string_view::npos; }
+
+// What ".." never climbs out of: a Windows drive ("C:") or the "\\" of a
+// share, then the separator of a rooted path.
+std::string_view rootOf(std::string_view path) {
+    std::size_t n = 0;
+#ifdef _WIN32
+    if (path.size() >= 2 && path[1] == ':') {
+        n = 2;
+    } else if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        return path.substr(0, 2);
+    }
+#endif
+    if (n < path.size() && isSeparator(path[n])) ++n;
+    return path.substr(0, n);
+}
+
+}  // namespace
+
 std::string joinPath(std::string_view dir, std::string_view name) {
     std::string joined;
     if (dir.empty()) {
         joined = name;
     } else {
-        joined.append(dir).append("/").append(name);
+        joined.append(dir).append(1, kSeparator).append(name);
     }
     if (joined.empty()) return joined;
 
-    const bool rooted = joined.front() == '/';
+    const std::string_view root = rootOf(joined);
+    const bool rooted = !root.empty() && isSeparator(root.back());
     std::vector<std::string_view> parts;
-    std::string_view rest = joined;
+    std::string_view rest = std::string_view(joined).substr(root.size());
     while (!rest.empty()) {
-        const auto slash = rest.find('/');
+        const auto slash = rest.find_first_of(kSeparators);
         const std::string_view part = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (part.empty() || part == ".") continue;
@@ -57,9 +87,10 @@ std::string joinPath(std::string_view dir, std::string_view name) {
         }
         parts.push_back(part);
     }
-    std::string out = rooted ? "/" : "";
+    std::string out;
+    for (const char c : root) out += isSeparator(c) ? kSeparator : c;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += '/';
+        if (i > 0) out += kSeparator;
         out.append(parts[i]);
     }
     return out.empty() ? "." : out;

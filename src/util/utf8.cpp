@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/unicode.h"
+
 namespace corvane::util {
 namespace {
 
@@ -17,6 +19,25 @@ bool isWhiteSpace(char32_t c) {
         case 0x205F:
         case 0x3000: return true;
         default: return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A);
+    }
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    const auto put = [&](unsigned bits) { out += static_cast<char>(bits); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
     }
 }
 
@@ -57,6 +78,17 @@ Utf8Char decodeUtf8(std::string_view text) {
         cp = (cp << 6) | (c & 0x3FU);
     }
     return {cp, length, true};
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Char c = decodeUtf8(text);
+        text.remove_prefix(c.length);
+        appendUtf8(out, simpleLowerCase(c.codePoint));
+    }
+    return out;
 }
 
 std::size_t codePointCount(std::string_view text) {

@@ -18,8 +18,8 @@ struct Utf8Char {
 // Decodes the character at the start of a non-empty text.
 Utf8Char decodeUtf8(std::string_view text);
 
-// Each character mapped to its simple (one to one) Unicode lower-case form.
-// It needs the Unicode tables of utf8proc, so builds without utf8proc lack it.
+// Each character mapped to its simple (one to one) Unicode lower-case form;
+// an invalid byte becomes U+FFFD.
 std::string lowerCase(std::string_view text);
 
 // The number of characters.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,10 @@
 
 #include "../support/temp_dir.h"
 #include "run_process.h"
+
+#ifdef _WIN32
+#include "util/win_text.h"
+#endif
 
 namespace {
 
@@ -195,6 +200,16 @@ std::vector<Case> cases() {
          0, "R@ts!)\\s]f.!DdDH\n", kShortWarning},
         {"seven_character_passcode", cli({"-passcode", "1234567"}), 0, "N4Y3n5cF\n", kShortWarning},
         {"v3", cli({"-v3"}), 0, "rJ75GyNo\n", ""},
+        // Non-ASCII text reaches the derivation as the same UTF-8 on every
+        // platform (on Windows through the UTF-16 command line).
+        {"non_ascii_account_and_passcode",
+         cli({"-account", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC.example", "-passcode",
+              "p\xC3\xA4ssw\xC3\xB6rd \xF0\x9F\x94\x91 \xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"}),
+         0, "X23O28Iw\n", ""},
+        {"non_ascii_v3",
+         cli({"-v3", "-account", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC.example", "-passcode",
+              "p\xC3\xA4ssw\xC3\xB6rd \xF0\x9F\x94\x91 \xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"}),
+         0, "2uYbuLBb\n", ""},
     };
 }
 
@@ -204,6 +219,11 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, StatusAndOutput) {
     const Case& c = GetParam();
+#ifdef _WIN32
+    for (const std::string& arg : c.argv) {
+        if (!corvane::util::toWide(arg)) GTEST_SKIP() << "a Windows command line holds UTF-16 only";
+    }
+#endif
     const Outcome got = runProcess(kExe, c.argv);
     EXPECT_EQ(got.signal, 0);
     EXPECT_EQ(got.status, c.status);
@@ -224,6 +244,9 @@ TEST(CommandLineStreams, ClosedPipesKeepTheExitStatus) {
 // An OpenSSL without MD5 once made the command line print 00000000. Its
 // derivation needs no crypto library now, so the library's set-up is moot.
 TEST(CommandLineCrypto, LibraryWithoutDigestsChangesNoPassword) {
+#ifdef _WIN32
+    GTEST_SKIP() << "OpenSSL is a Linux library";
+#else
     ASSERT_EQ(setenv("OPENSSL_CONF", CORVANE_FIXTURES_DIR "/openssl-base-only.cnf", 1), 0);
     const Outcome legacy = runProcess(kExe, cli());
     const Outcome v3 = runProcess(kExe, cli({"-v3"}));
@@ -233,15 +256,16 @@ TEST(CommandLineCrypto, LibraryWithoutDigestsChangesNoPassword) {
         EXPECT_EQ(got.out, password);
         EXPECT_EQ(got.err, "");
     }
+#endif
 }
 
+// "libQt6Core.so.6" on Linux, "Qt6Core.dll" on Windows.
 TEST(Executable, DoesNotLinkQt) {
-    const int fd = open(kExe.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    const std::string bytes = corvane::testing::readAll(fd);
-    close(fd);
+    std::string bytes(fs::file_size(kExe), '\0');
+    std::ifstream(kExe, std::ios::binary)
+        .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.find("libQt"), std::string::npos);
+    EXPECT_EQ(bytes.find("Qt6Core"), std::string::npos);
 }
 
 // Desktop mode runs a copy of the executable in a scratch folder, so which
@@ -250,7 +274,7 @@ class DesktopMode : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(dir_ / "bin");
-        exe_ = dir_ / "bin" / "corvane";
+        exe_ = dir_ / "bin" / fs::path(kExe).filename();
         fs::copy_file(kExe, exe_);
     }
 
@@ -263,6 +287,8 @@ protected:
     fs::path exe_;
 };
 
+const std::string kModuleName = DESKTOP_MODULE_NAME;
+
 const std::string kNotFound =
     "corvane: desktop module not found; run with -cli for the command line\n";
 
@@ -274,7 +300,7 @@ TEST_F(DesktopMode, MissingModuleIsOneLine) {
 }
 
 TEST_F(DesktopMode, ModuleBesideExecutableGetsArgumentsAndGivesStatus) {
-    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / "bin" / "corvane-desktop.so");
+    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / "bin" / kModuleName);
     for (const auto& [argv, shown] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"corvane"}, "corvane"},
              {{"corvane", "-account", "x", "-cli=false"}, "corvane|-account|x|-cli=false"},
@@ -292,24 +318,29 @@ TEST_F(DesktopMode, ModuleBesideExecutableGetsArgumentsAndGivesStatus) {
 
 TEST_F(DesktopMode, ModuleInInstalledFolderIsFound) {
     fs::create_directories(dir_ / CORVANE_MODULE_DIR);
-    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / CORVANE_MODULE_DIR / "corvane-desktop.so");
+    fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / CORVANE_MODULE_DIR / kModuleName);
     const Outcome got = run({});
     EXPECT_EQ(got.status, 7);
     EXPECT_EQ(got.out, "desktop corvane\n");
 }
 
 TEST_F(DesktopMode, ModuleWithoutEntryIsOneLine) {
-    const fs::path module = dir_ / "bin" / "corvane-desktop.so";
+    const fs::path module = dir_ / "bin" / kModuleName;
     fs::copy_file(NO_ENTRY_MODULE, module);
     const Outcome got = run({});
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err, "corvane: the desktop module " + fs::canonical(module).string() +
+#ifdef _WIN32
+    const std::string shown = kModuleName;
+#else
+    const std::string shown = fs::canonical(module).string();
+#endif
+    EXPECT_EQ(got.err, "corvane: the desktop module " + shown +
                            " has no corvane_desktop_main; run with -cli for the command line\n");
 }
 
 TEST_F(DesktopMode, UnloadableModuleIsOneLine) {
-    std::ofstream(dir_ / "bin" / "corvane-desktop.so") << "not a library\n";
+    std::ofstream(dir_ / "bin" / kModuleName) << "not a library\n";
     const Outcome got = run({});
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.out, "");

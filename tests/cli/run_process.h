@@ -1,17 +1,11 @@
 #pragma once
 
-// Runs a program with a chosen argv[0], capturing its standard output and
-// standard error separately. SIGPIPE is reset to its default in the child so
-// the program's own handling of closed pipes is what gets tested.
+// Runs a program with a chosen argv[0], standard input empty, capturing its
+// standard output and standard error separately, or handing it pipes that
+// nobody reads. POSIX spawns it with SIGPIPE at its default, so the program's
+// own handling of closed pipes is what gets tested; Windows passes the
+// arguments as one UTF-16 command line, quoted by the rules that split it.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,70 +20,8 @@ struct Outcome {
 
 enum class Streams { Captured, ClosedPipes };
 
-inline std::string readAll(int fd) {
-    std::string text;
-    char buf[4096];
-    lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    return text;
-}
-
 // argv[0] is the first element of `argv`; `path` is the file executed.
-inline Outcome runProcess(const std::string& path, const std::vector<std::string>& argv,
-                          Streams streams = Streams::Captured) {
-    std::FILE* outFile = std::tmpfile();
-    std::FILE* errFile = std::tmpfile();
-    int outPipe[2] = {-1, -1};
-    int errPipe[2] = {-1, -1};
-    int outFd = fileno(outFile);
-    int errFd = fileno(errFile);
-    if (streams == Streams::ClosedPipes) {
-        if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
-        close(outPipe[0]);  // nobody will ever read: writes fail with EPIPE
-        close(errPipe[0]);
-        outFd = outPipe[1];
-        errFd = errPipe[1];
-    }
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    Outcome outcome;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), &actions, &attr, args.data(), environ) == 0) {
-        int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(wstatus)) outcome.status = WEXITSTATUS(wstatus);
-        if (WIFSIGNALED(wstatus)) outcome.signal = WTERMSIG(wstatus);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (streams == Streams::ClosedPipes) {
-        close(outPipe[1]);
-        close(errPipe[1]);
-    } else {
-        outcome.out = readAll(fileno(outFile));
-        outcome.err = readAll(fileno(errFile));
-    }
-    std::fclose(outFile);
-    std::fclose(errFile);
-    return outcome;
-}
+Outcome runProcess(const std::string& path, const std::vector<std::string>& argv,
+                   Streams streams = Streams::Captured);
 
 }  // namespace corvane::testing

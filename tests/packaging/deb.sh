@@ -42,10 +42,11 @@ control)
     [ "$control" = "./control ./md5sums" ] || fail "$p has control files $control"
   done
   depends=$(field corvane Depends)
-  # Computed from the binaries, so it names the C library and utf8proc; the
-  # command line links no crypto library.
-  [[ "$depends" == *libc6* && "$depends" == *libutf8proc* ]] || fail "Depends not computed"
+  # Computed from the binaries, so it names the C library; the command line
+  # links no crypto library, and carries its own Unicode tables.
+  [[ "$depends" == *libc6* ]] || fail "Depends not computed"
   [[ "$depends" != *libssl* ]] || fail "corvane depends on OpenSSL"
+  [[ "$depends" != *libutf8proc* ]] || fail "corvane depends on utf8proc"
   # Neither the package nor anything it depends on, however indirectly, is Qt.
   closure=$(names <<<"$depends" | xargs apt-cache depends --recurse --no-recommends \
     --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances | grep -v '^ ' || true)

@@ -8,7 +8,6 @@ src=$1
 work=$2
 windres=x86_64-w64-mingw32-windres
 rc=$src/resources/windows/corvane.rc
-png=$src/resources/icons/corvane_icon.png
 manifest=$src/resources/windows/corvane.manifest
 
 rm -rf "$work"
@@ -34,13 +33,24 @@ perl -e '
     $at += ($header + $size + 3) & ~3;
   }' "$work/corvane.res" "$work"
 
-# Icon: RT_ICON 1 is the app icon's PNG unchanged, and group icon 1 lists it
-# as one 35 x 35 32-bit image of that size.
-cmp "$work/3-1" "$png" ||
-  fail "corvane.ico does not hold $png; rerun resources/windows/make_ico.sh"
-le32() { local n=$1; printf "\\x$(printf %02x $((n & 255)))\\x$(printf %02x $((n >> 8 & 255)))\\x$(printf %02x $((n >> 16 & 255)))\\x$(printf %02x $((n >> 24)))"; }
-{ printf '\0\0\1\0\1\0\x23\x23\0\0\1\0\x20\0'; le32 "$(stat -c %s "$png")"; printf '\1\0'; } >"$work/group.expected"
-cmp "$work/14-1" "$work/group.expected" || fail "icon group is not one 35 x 35 RGBA image"
+# Icon: RT_ICON 1 to 7 are the PNG files of 16 to 256 pixels unchanged, and
+# group icon 1 lists them in that order as 32-bit images of those sizes.
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+mapfile -t pngs < <(bash "$src/resources/windows/icon-sizes.sh")
+sizes=(16 24 32 48 64 128 256)
+{
+  printf '\0\0\1\0'; le16 ${#pngs[@]}
+  for i in "${!pngs[@]}"; do
+    id=$((i + 1))
+    cmp "$work/3-$id" "${pngs[$i]}" ||
+      fail "icon $id is not ${pngs[$i]}; rerun resources/windows/make_ico.sh"
+    side=$((sizes[i] & 255))  # 256 is stored as 0
+    printf "\\x$(printf %02x $side)\\x$(printf %02x $side)\0\0"; le16 1; le16 32
+    le32 "$(stat -c %s "${pngs[$i]}")"; le16 $id
+  done
+} >"$work/group.expected"
+cmp "$work/14-1" "$work/group.expected" || fail "icon group is not the 16 to 256 pixel RGBA images"
 
 # Manifest: RT_MANIFEST 1, well-formed (Windows refuses to start a program
 # whose manifest does not parse), with the assembly identity.
@@ -53,9 +63,9 @@ xmllint --noout "$work/24-1"
   fail "wrong assembly identity"
 
 # Version record, fixed part: signature, structure version, file version
-# 3.0.0.1, product version 0.0.0.0. It follows the 40-byte root header.
+# 3.0.0.1, product version 3.0.0.1. It follows the 40-byte root header.
 fixed=$(od -An -tx4 -w24 -j40 -N24 "$work/16-1" | tr -s ' ' | sed 's/^ //')
-[ "$fixed" = "feef04bd 00010000 00030000 00000001 00000000 00000000" ] ||
+[ "$fixed" = "feef04bd 00010000 00030000 00000001 00030000 00000001" ] ||
   fail "fixed version info is $fixed"
 
 # Version record, string table, as windres decodes it again.

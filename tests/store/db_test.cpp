@@ -3,13 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
-
-#include <filesystem>
 
 #include "../support/hostile_files.h"
 #include "../support/save_targets.h"
+#endif
+
+#include <filesystem>
+
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
 #include "store/records_json.h"
@@ -199,6 +201,9 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
 // Nothing at the store's path may hang the program or exhaust its memory:
 // each of these fails at once with the file system's reason.
 TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and device links are POSIX files; util tests Windows' own";
+#else
     auto plants = test::hostileFiles(kMaxStoreBytes);
     plants.emplace_back([](const std::string& path) { std::filesystem::create_directory(path); });
     for (const auto& plant : plants) {
@@ -212,6 +217,7 @@ TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
         EXPECT_FALSE(db.error().is(util::ErrorKind::WrongKey));
         std::filesystem::remove(storeFile());
     }
+#endif
 }
 
 TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
@@ -228,6 +234,9 @@ TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
 }
 
 TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine makes no links; util tests a link planted from the host";
+#else
     std::filesystem::create_directory(dir_.file("synced"));
     ASSERT_EQ(::symlink("synced/corvane.enc", storeFile().c_str()), 0);
     DB db = openOk(dir_.path());
@@ -237,6 +246,7 @@ TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
     EXPECT_TRUE(std::filesystem::is_symlink(storeFile()));
     EXPECT_EQ(openOk(dir_.path()).GetAll().value(), db.GetAll().value());
     EXPECT_EQ(util::readFile(dir_.file("synced/corvane.enc")).value(), storeBytes());
+#endif
 }
 
 // Once a closed store zeroed its key and kept going: the next save sealed the
@@ -314,6 +324,9 @@ TEST_F(StoreTest, SaveIsRefusedWhenTheFileNoLongerOpensOrTheLockStaysTaken) {
 // Only what holds a store file's place, or nothing, is written; anything
 // else at the path is refused and left as it was.
 TEST_F(StoreTest, SaveWritesOnlyARegularFileOrNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs, devices and sockets are POSIX files; util tests a folder at the target";
+#else
     const std::string sealed = detail::aesgcmEncrypt(sharedKey(), "[]").value();
     for (const test::Target& target : test::saveTargets(sealed)) {
         SCOPED_TRACE(target.name);
@@ -330,6 +343,7 @@ TEST_F(StoreTest, SaveWritesOnlyARegularFileOrNothing) {
             EXPECT_EQ(test::snapshot(path), before);
         }
     }
+#endif
 }
 
 }  // namespace

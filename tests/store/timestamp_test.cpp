@@ -58,6 +58,9 @@ TEST(Timestamp, RejectsWhatIsNotRfc3339) {
 }
 
 TEST(Timestamp, NowCarriesTheLocalOffset) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ: the util tests check it";
+#else
     const char* saved = std::getenv("TZ");
     const std::string previous = saved ? saved : "";
     ::setenv("TZ", "IST-5:30", 1);  // POSIX TZ: five and a half hours east of UTC
@@ -73,6 +76,7 @@ TEST(Timestamp, NowCarriesTheLocalOffset) {
     EXPECT_EQ(now.offsetSeconds, 5 * 3600 + 30 * 60);
     EXPECT_TRUE(now.format().ends_with("+05:30")) << now.format();
     EXPECT_LT(abs(system_clock::now() - now.utcSeconds), 5s);
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "../support/temp_dir.h"
 #include "util/files.h"
@@ -103,21 +104,37 @@ TEST(WriteFileAtomic, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(readFile(path).value(), "old store");
 }
 
-// A failed replace must not keep the space of its copy until the next save.
-TEST(WriteFileAtomic, FailedReplaceRemovesItsTemporaryFile) {
+// A program that holds the file open without sharing it blocks the replace:
+// the save waits for it briefly, then says why it failed.
+TEST(WriteFileAtomic, WaitsForAProgramHoldingTheFileThenGivesUp) {
     TempDir dir;
     const std::string path = dir.file("corvane.enc");
     writeBytes(path, "old store");
-    // Held open without sharing, the target cannot be replaced.
-    const HANDLE held = CreateFileW(fsPath(path).wstring().c_str(), GENERIC_READ, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const auto written = writeFileAtomic(path, "new store");
-    CloseHandle(held);
+    const std::wstring wide = fsPath(path).wstring();
+    const auto hold = [&] {
+        return CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(readFile(path).value(), "old store");
-    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+    HANDLE held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    EXPECT_TRUE(writeFileAtomic(path, "new store"));
+    release.join();
+    EXPECT_EQ(readFile(path).value(), "new store");
+
+    held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto refused = writeFileAtomic(path, "newer store");
+    CloseHandle(held);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
+                ::testing::HasSubstr("another program keeps the file open"));
+    EXPECT_EQ(readFile(path).value(), "new store");
+    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")))
+        << "a failed replace keeps no copy";
 }
 
 TEST(WriteFileAtomic, ADirectoryAtTheTargetIsRefusedAndLeft) {

@@ -1,6 +1,5 @@
 #include "cli/prompt.h"
 
-#ifndef _WIN32
 #include <termios.h>
 #include <unistd.h>
 
@@ -8,17 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
-#endif
 
 #include "util/secure_bytes.h"
 
 namespace corvane::cli {
-
-#ifdef _WIN32
-
-void promptForMissingSecrets(Options& /*options*/, std::ostream& /*err*/) {}
-
-#else
 
 namespace {
 
@@ -87,7 +79,5 @@ void promptForMissingSecrets(Options& options, std::ostream& err) {
     if (options.passcode.empty()) ask("Passcode: ", options.passcode, err);
     if (options.pin.empty()) ask("PIN: ", options.pin, err);
 }
-
-#endif
 
 }  // namespace corvane::cli

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the installer, signed with a throwaway certificate, checks the
+# signature, then installs it silently under Wine, runs the installed
+# command line, uninstalls it and finds nothing left.
+# Usage: windows_installer.sh <source dir> <build dir> <scratch dir> <emulator command...>
+set -euo pipefail
+
+src=$1
+build=$2
+work=$3
+shift 3
+run() { "$@" 2>/dev/null; }
+wine=("$@")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=CorVane test" \
+  -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
+  bash "$src/scripts/windows-installer.sh" "$build" "$work/setup.exe" >/dev/null
+osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup.exe" >"$work/verify.log" 2>&1 ||
+  fail "signature does not verify: $(tail -3 "$work/verify.log")"
+
+run "${wine[@]}" "$work/setup.exe" /S
+appdata=$(run "${wine[@]}" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+installed=$(run "${wine[@]}" winepath -u "$appdata\\Programs\\CorVane" | tr -d '\r')
+[ -f "$installed/corvane.exe" ] && [ -f "$installed/uninstall.exe" ] || fail "nothing installed in $installed"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\CorVane'
+run "${wine[@]}" reg query "$key" /v DisplayName | grep -q CorVane || fail "no uninstall entry"
+menu=$(run "${wine[@]}" cmd /c echo %APPDATA% | tr -d '\r')
+shortcut=$(run "${wine[@]}" winepath -u "$menu\\Microsoft\\Windows\\Start Menu\\Programs\\CorVane.lnk" | tr -d '\r')
+[ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+
+out=$(run "${wine[@]}" "$installed/corvane.exe" -cli -account example.com -passcode 'correct horse' -pin 1234)
+[ "$out" = "99vLnc4T" ] || fail "the installed program printed '$out'"
+
+# The uninstaller runs from a copy of itself and returns at once.
+run "${wine[@]}" "$installed/uninstall.exe" /S
+for _ in $(seq 60); do
+  [ -e "$installed" ] || break
+  sleep 0.5
+done
+[ ! -e "$installed" ] || fail "left behind: $(ls -A "$installed")"
+[ ! -e "$shortcut" ] || fail "Start-menu entry left behind"
+! run "${wine[@]}" reg query "$key" >/dev/null || fail "uninstall entry left behind"
+echo "installed, ran and uninstalled"
