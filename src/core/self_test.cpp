@@ -31,7 +31,10 @@ util::Status compare(util::Result<std::string> derived, std::string_view expecte
 }  // namespace
 
 util::Status CheckLegacy() {
-    return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 0, 0), "99vLnc4T", "MD5");
+    // A small PIN keeps the chain short; two blocks and the special alphabet
+    // still take part.
+    return compare(Generate(kAccount, kPasscode, "0042", 1, 1, true, 0, 0), R"([X-(YIh_\g*??8Pi)",
+                   "MD5");
 }
 
 util::Status CheckV3() {
