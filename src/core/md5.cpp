@@ -42,10 +42,10 @@ template <int I>
 void step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
           const unsigned char* block) {
     constexpr int round = I / 16;
-    constexpr int k = round == 0   ? I
-                      : round == 1 ? (5 * I + 1) % 16
-                      : round == 2 ? (3 * I + 5) % 16
-                                   : (7 * I) % 16;
+    constexpr auto k = static_cast<std::size_t>(round == 0   ? I
+                                                : round == 1 ? (5 * I + 1) % 16
+                                                : round == 2 ? (3 * I + 5) % 16
+                                                             : (7 * I) % 16);
     a += kSine[I] + load(block + 4 * k);
     if constexpr (round == 0) {
         a += d ^ (b & (c ^ d));

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <expected>
 #include <limits>
 #include <string>
 
@@ -26,6 +25,7 @@
 #include "ui/option_selects.h"
 #include "ui/secret_entry.h"
 #include "ui/wait_cursor.h"
+#include "util/expected.h"
 
 namespace corvane::ui {
 

@@ -6,14 +6,14 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace corvane::util {
 namespace {
 
 Error sysError(std::string_view op, const std::string& path, int err) {
-    return Error{std::string(op) + " " + path + ": " + std::strerror(err),
+    return Error{std::string(op) + " " + path + ": " + std::generic_category().message(err),
                  err == ENOENT ? ErrorKind::NotFound : ErrorKind::Other, nullptr};
 }
 
@@ -116,7 +116,8 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (::fsync(fd.get()) != 0) return std::unexpected(sysError("sync", tmp, errno));
     if (fd.close() != 0) return std::unexpected(sysError("close", tmp, errno));
     if (::rename(tmp.c_str(), target->c_str()) != 0) {
-        return failure("rename " + tmp + " " + *target + ": " + std::strerror(errno));
+        return failure("rename " + tmp + " " + *target + ": " +
+                       std::generic_category().message(errno));
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.
