@@ -26,6 +26,8 @@ namespace {
 using DesktopMain = int (*)(int argc, char** argv);
 constexpr const char* kEntryName = "corvane_desktop_main";
 constexpr std::string_view kRunCliHint = "; run with -cli for the command line";
+constexpr std::string_view kNotInstalled =
+    "the desktop application is not installed (install the corvane-desktop package)";
 
 #ifdef _WIN32
 using Path = std::wstring;
@@ -104,7 +106,7 @@ int fail(std::string_view problem) {
 // folder relative to it, and returns its exit status.
 int runDesktop(int argc, char** argv) {
     const Path dir = executableDir();
-    if (dir.empty()) return fail("desktop module not found");
+    if (dir.empty()) return fail(kNotInstalled);
     for (const Path& path : {dir + kModuleFile, dir + kLibDir + kModuleFile}) {
         if (!exists(path)) continue;
         Module module(path);
@@ -118,7 +120,7 @@ int runDesktop(int argc, char** argv) {
         module.release();
         return desktopMain(argc, argv);
     }
-    return fail("desktop module not found");
+    return fail(kNotInstalled);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ control)
   ;;
 files)
   expected_corvane="/usr/bin/corvane
+/usr/share/doc/corvane/README.md.gz
 /usr/share/doc/corvane/changelog.gz
 /usr/share/doc/corvane/copyright
 /usr/share/man/man1/corvane.1.gz"
