@@ -32,8 +32,8 @@ constexpr std::string_view kNotInstalled =
 #ifdef _WIN32
 using Path = std::wstring;
 using Handle = HMODULE;
-const Path kModuleFile = L"corvane-desktop.dll";
-const Path kLibDir = L"..\\lib\\corvane\\";
+constexpr const wchar_t* kModuleFile = L"corvane-desktop.dll";
+constexpr const wchar_t* kLibDir = L"..\\lib\\corvane\\";
 
 Path executableDir() {
     std::wstring path(32768, L'\0');
@@ -56,8 +56,8 @@ std::string loadError() { return "error " + std::to_string(GetLastError()); }
 #else
 using Path = std::string;
 using Handle = void*;
-const Path kModuleFile = "corvane-desktop.so";
-const Path kLibDir = "../" CORVANE_MODULE_DIR "/";
+constexpr const char* kModuleFile = "corvane-desktop.so";
+constexpr const char* kLibDir = "../" CORVANE_MODULE_DIR "/";
 
 Path executableDir() {
     std::string path(4096, '\0');
@@ -72,6 +72,7 @@ void closeModule(Handle h) { dlclose(h); }
 DesktopMain findEntry(Handle h) { return reinterpret_cast<DesktopMain>(dlsym(h, kEntryName)); }
 std::string describe(const Path& p) { return p; }
 std::string loadError() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): only this thread runs before the module starts
     const char* e = dlerror();
     return e != nullptr ? e : "unknown error";
 }
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef SIGPIPE
     // A closed pipe makes writes fail quietly instead of ending the process.
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
 #endif
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string_view program = argc > 0 ? argv[0] : "corvane";

@@ -110,13 +110,13 @@ struct Fill {
     void segments(std::uint32_t group) const {
         const bool independent = pass == 0 && slice < 2;
         const std::uint32_t first = pass == 0 && slice == 0 ? 2 : 0;
-        const std::uint32_t column = slice * segmentLength + first;
+        const std::uint32_t firstColumn = slice * segmentLength + first;
         std::vector<Lane> turn((lanes - group + groups - 1) / groups);
         for (std::size_t k = 0; k < turn.size(); ++k) {
             Lane& l = turn[k];
             l.index = group + static_cast<std::uint32_t>(k) * groups;
             l.start = std::uint64_t{l.index} * laneLength;
-            l.prev = l.start + (column == 0 ? laneLength : column) - 1;
+            l.prev = l.start + (firstColumn == 0 ? laneLength : firstColumn) - 1;
             if (independent) {
                 l.input.v[0] = pass;
                 l.input.v[1] = l.index;
@@ -129,8 +129,9 @@ struct Fill {
         }
         for (std::uint32_t i = first; i < segmentLength; ++i) {
             const bool more = i + 1 < segmentLength;
+            const std::uint64_t column = std::uint64_t{slice} * segmentLength + i;
             for (Lane& l : turn) {
-                const std::uint64_t cur = l.start + slice * segmentLength + i;
+                const std::uint64_t cur = l.start + column;
                 const std::uint64_t ref = l.ref;
                 // Addresses are known ahead: fetch the next one during this block.
                 if (independent && more) nextReference(l, i + 1, independent, first);
