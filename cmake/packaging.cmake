@@ -27,7 +27,7 @@ if(UNIX AND NOT APPLE)
   set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-  # The man page and the changelog, compressed as Debian expects (no name or
+  # The man page, the changelog and the README, compressed as Debian expects (no name or
   # time stamp in the gzip header, so the build is reproducible).
   find_program(SCDOC scdoc REQUIRED)
   set(docs ${CMAKE_BINARY_DIR}/packaging)
@@ -38,11 +38,17 @@ if(UNIX AND NOT APPLE)
   add_custom_command(OUTPUT ${docs}/changelog.gz
     COMMAND sh -c "gzip -9nc <\"$1\" >\"$2\"" sh ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${docs}/changelog.gz
     DEPENDS packaging/debian/changelog VERBATIM)
-  add_custom_target(corvane_docs ALL DEPENDS ${docs}/corvane.1.gz ${docs}/changelog.gz)
+  add_custom_command(OUTPUT ${docs}/README.md.gz
+    COMMAND sh -c "gzip -9nc <\"$1\" >\"$2\"" sh ${PROJECT_SOURCE_DIR}/README.md ${docs}/README.md.gz
+    DEPENDS README.md VERBATIM)
+  add_custom_target(corvane_docs ALL
+    DEPENDS ${docs}/corvane.1.gz ${docs}/changelog.gz ${docs}/README.md.gz)
 
   set(debian_docs packaging/debian/copyright ${docs}/changelog.gz)
   install(FILES ${docs}/corvane.1.gz DESTINATION share/man/man1 COMPONENT cli)
-  install(FILES ${debian_docs} CHANGELOG.md DESTINATION share/doc/corvane COMPONENT cli)
+  # The man page sends readers to the README.
+  install(FILES ${debian_docs} ${docs}/README.md.gz CHANGELOG.md DESTINATION share/doc/corvane
+    COMPONENT cli)
   # Where each shell loads completions on demand.
   install(FILES packaging/completions/corvane.bash DESTINATION share/bash-completion/completions
     RENAME corvane COMPONENT cli)

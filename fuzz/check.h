@@ -7,6 +7,6 @@
 // the input that did it.
 inline void check(bool holds, const char* property) {
     if (holds) return;
-    std::fprintf(stderr, "property does not hold: %s\n", property);
+    (void)std::fprintf(stderr, "property does not hold: %s\n", property);  // aborting either way
     std::abort();
 }

@@ -32,12 +32,14 @@ namespace {
 using DesktopMain = int (*)(int argc, char** argv);
 constexpr const char* kEntryName = "corvane_desktop_main";
 constexpr std::string_view kRunCliHint = "; run with -cli for the command line";
+constexpr std::string_view kNotInstalled =
+    "the desktop application is not installed (install the corvane-desktop package)";
 
 #ifdef _WIN32
 using Path = std::wstring;
 using Handle = HMODULE;
-const Path kModuleFile = L"corvane-desktop.dll";
-const Path kLibDir = L"..\\lib\\corvane\\";
+constexpr const wchar_t* kModuleFile = L"corvane-desktop.dll";
+constexpr const wchar_t* kLibDir = L"..\\lib\\corvane\\";
 
 Path executableDir() {
     std::wstring path(32768, L'\0');
@@ -88,8 +90,8 @@ void showError(const std::string& text) {
 #else
 using Path = std::string;
 using Handle = void*;
-const Path kModuleFile = "corvane-desktop.so";
-const Path kLibDir = "../" CORVANE_MODULE_DIR "/";
+constexpr const char* kModuleFile = "corvane-desktop.so";
+constexpr const char* kLibDir = "../" CORVANE_MODULE_DIR "/";
 
 Path executableDir() {
     std::string path(4096, '\0');
@@ -104,6 +106,7 @@ void closeModule(Handle h) { dlclose(h); }
 DesktopMain findEntry(Handle h) { return reinterpret_cast<DesktopMain>(dlsym(h, kEntryName)); }
 std::string describe(const Path& p) { return p; }
 std::string loadError() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): only this thread runs before the module starts
     const char* e = dlerror();
     return e != nullptr ? e : "unknown error";
 }
@@ -145,7 +148,7 @@ int fail(std::string_view problem) {
 // folder relative to it, and returns its exit status.
 int runDesktop(int argc, char** argv) {
     const Path dir = executableDir();
-    if (dir.empty()) return fail("desktop module not found");
+    if (dir.empty()) return fail(kNotInstalled);
     for (const Path& path : {dir + kModuleFile, dir + kLibDir + kModuleFile}) {
         if (!exists(path)) continue;
         Module module(path);
@@ -159,7 +162,7 @@ int runDesktop(int argc, char** argv) {
         module.release();
         return desktopMain(argc, argv);
     }
-    return fail("desktop module not found");
+    return fail(kNotInstalled);
 }
 
 }  // namespace
@@ -182,7 +185,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef SIGPIPE
     // A closed pipe makes writes fail quietly instead of ending the process.
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
 #endif
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string_view program = argc > 0 ? argv[0] : "corvane";

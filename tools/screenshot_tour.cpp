@@ -45,7 +45,7 @@ bool snap(QWidget* window, const QString& folder, const QString& file) {
     window->activateWindow();
     settle();
     const bool saved = window->grab().save(folder + QLatin1Char('/') + file);
-    if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    if (!saved) (void)std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return saved;
 }
 
@@ -53,7 +53,7 @@ bool snap(QWidget* window, const QString& folder, const QString& file) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: corvane-screenshots OUTPUT-FOLDER\n");
+        (void)std::fprintf(stderr, "usage: corvane-screenshots OUTPUT-FOLDER\n");
         return 2;
     }
     QApplication app(argc, argv);

@@ -4,10 +4,11 @@
 // scripts written for earlier releases parse and fail exactly as before.
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "util/expected.h"
 
 namespace corvane::cli {
 

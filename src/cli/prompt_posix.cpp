@@ -20,10 +20,11 @@ termios savedTerminal{};
 volatile std::sig_atomic_t echoIsOff = 0;
 constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// On its way out, a failure here has nobody left to tell.
 void restoreAndDie(int sig) {
     if (echoIsOff != 0) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    (void)std::signal(sig, SIG_DFL);
+    (void)std::raise(sig);
 }
 
 // Echo off on standard input for its lifetime; the line feed still echoes.

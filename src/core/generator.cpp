@@ -5,7 +5,6 @@
 
 #include "core/argon2.h"
 #include "core/md5.h"
-#include "util/hex.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
@@ -13,28 +12,8 @@ namespace detail {
 namespace {
 
 constexpr std::string_view kV3SaltSuffix = ":corvane-v3";
-constexpr std::size_t kMd5Size = 16;
-constexpr std::size_t kHexLength = 2 * kMd5Size;
 
 constexpr CharTable kCharTable = buildCharTable();
-
-// Hashes text into lower-case hex digits; out may overlap text.
-void md5Hex(std::string_view text, char* out) {
-    auto digest = md5(text);
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        out[2 * i] = util::hexDigit(digest[i] >> 4);
-        out[2 * i + 1] = util::hexDigit(digest[i]);
-    }
-    util::wipe(digest.data(), digest.size());
-}
-
-// The byte that two of md5Hex's digits stand for.
-unsigned hexByte(const char* pair) {
-    const auto value = [](char c) {
-        return static_cast<unsigned>(c <= '9' ? c - '0' : c - 'a' + 10);
-    };
-    return value(pair[0]) * 16 + value(pair[1]);
-}
 
 bool hasSpecial(std::string_view password) {
     return password.find_first_of(kSpecialChars) != std::string_view::npos;
@@ -69,25 +48,22 @@ std::string generateLegacyN(std::string_view versionedAccount, std::string_view 
     std::string password;
     password.reserve(static_cast<std::size_t>(blocks * 8));
 
-    // After the first step the chain text is always a digest followed by the
-    // passcode, so one buffer holds it and each step rewrites its first 32 bytes.
-    std::string chain(kHexLength + passcode.size(), '\0');
-    std::copy(passcode.begin(), passcode.end(), chain.begin() + kHexLength);
-    {
-        std::string seed(versionedAccount);
-        seed += passcode;
-        md5Hex(seed, chain.data());
-        util::wipe(seed);
-    }
+    std::string seed(versionedAccount);
+    seed += passcode;
+    auto digest = md5(seed);
+    util::wipe(seed);
+    // After the first step each one hashes the previous digest's hex text
+    // followed by the passcode.
+    Md5HexChain chain(digest, passcode);
+    util::wipe(digest.data(), digest.size());
     std::int64_t steps = 1;
     for (std::int64_t b = 1; b <= blocks; ++b) {
-        for (; steps < b * iterations; ++steps) md5Hex(chain, chain.data());
-        for (std::size_t i = 0; i < 16; i += 2) {
-            const unsigned v = hexByte(chain.data() + i);
+        for (; steps < b * iterations; ++steps) chain.step();
+        for (std::size_t i = 0; i < 8; ++i) {
+            const unsigned v = chain.digestByte(i);
             password += special ? kAlphabet82[v % kAlphabet82.size()] : kCharTable[v];
         }
     }
-    util::wipe(chain);
 
     password.resize(static_cast<std::size_t>(length));
     if (special) ensureSpecialCharLegacy(password);

@@ -12,7 +12,8 @@ namespace corvane::core {
 // Derives the password of an account. Deterministic: every character of the
 // result must stay the same forever, since users regenerate instead of storing.
 // Callers run ValidatePIN and ValidateLength first; with inputs they refuse the
-// result is unspecified. A failing crypto library is an error, never a password.
+// result is unspecified. A derivation that cannot run (its Argon2id memory
+// refused) is an error, never a password.
 util::Result<std::string> Generate(std::string_view account, std::string_view passcode,
                                    std::string_view pin, std::int64_t version, std::int64_t type,
                                    bool special, std::int64_t algorithm, std::int64_t customLength);

@@ -19,19 +19,21 @@ constexpr detail::Argon2Cost kSmallCost{3, 64, 4};
 // The answer's error, or a mismatch reported under the algorithm's name.
 util::Status compare(util::Result<std::string> derived, std::string_view expected,
                      std::string_view algorithm) {
-    if (!derived)
-        return std::unexpected(util::Error::wrap("crypto self-test failed: ", derived.error()));
+    if (!derived) return std::unexpected(util::Error::wrap("self-test failed: ", derived.error()));
     const bool same = *derived == expected;
     util::wipe(*derived);
     if (same) return {};
-    return util::failure("crypto self-test failed: the crypto library computes " +
-                         std::string(algorithm) + " wrongly");
+    return util::failure("self-test failed: CorVane's own " + std::string(algorithm) +
+                         " gives a wrong answer; this build or this CPU is faulty");
 }
 
 }  // namespace
 
 util::Status CheckLegacy() {
-    return compare(Generate(kAccount, kPasscode, kPIN, 1, 0, false, 0, 0), "99vLnc4T", "MD5");
+    // A small PIN keeps the chain short; two blocks and the special alphabet
+    // still take part.
+    return compare(Generate(kAccount, kPasscode, "0042", 1, 1, true, 0, 0), R"([X-(YIh_\g*??8Pi)",
+                   "MD5");
 }
 
 util::Status CheckV3Engine() {

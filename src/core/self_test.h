@@ -2,9 +2,9 @@
 
 #include "util/error.h"
 
-// Known-answer checks of the crypto libraries the derivation runs on. A
-// library that is missing an algorithm or computes it wrongly must stop the
-// program from deriving anything: a wrong password locks the user out.
+// Known-answer checks of the program's own MD5 and Argon2id. A wrong answer
+// means a broken build or a faulty CPU, and must stop the program from
+// deriving anything: a wrong password locks the user out.
 namespace corvane::core {
 
 // One legacy known answer through Generate; costs microseconds.

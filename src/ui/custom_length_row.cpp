@@ -94,7 +94,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
         // Following the entry must not rewrite what is being typed ("+20").
         const QSignalBlocker quiet(slider_);
         slider_->setValue(static_cast<int>(*length));
-        emit lengthChanged(value_);
+        Q_EMIT lengthChanged(value_);
     });
 }
 

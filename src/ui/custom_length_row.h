@@ -25,7 +25,7 @@ public:
     // one); the slider stops at its nearer end.
     void setValue(std::int64_t length);
 
-signals:
+Q_SIGNALS:
     // The user moved the slider or typed a length in range.
     void lengthChanged(std::int64_t length);
 

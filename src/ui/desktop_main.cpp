@@ -13,8 +13,8 @@
 namespace {
 
 void reportStartFailure(std::string_view reason) {
-    std::fprintf(stderr, "Failed to initialise application: %.*s\n",
-                 static_cast<int>(reason.size()), reason.data());
+    (void)std::fprintf(stderr, "Failed to initialise application: %.*s\n",
+                       static_cast<int>(reason.size()), reason.data());
 }
 
 QtMessageHandler qtHandler = nullptr;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <expected>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "ui/main_window.h"
 #include "ui/option_selects.h"
 #include "ui/secret_entry.h"
+#include "util/expected.h"
 
 namespace corvane::ui {
 

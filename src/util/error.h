@@ -1,8 +1,9 @@
 #pragma once
 
-#include <expected>
 #include <memory>
 #include <string>
+
+#include "util/expected.h"
 
 namespace corvane::util {
 

@@ -8,14 +8,14 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace corvane::util {
 namespace {
 
 Error sysError(std::string_view op, const std::string& path, int err) {
-    return Error{std::string(op) + " " + path + ": " + std::strerror(err),
+    return Error{std::string(op) + " " + path + ": " + std::generic_category().message(err),
                  err == ENOENT ? ErrorKind::NotFound : ErrorKind::Other, nullptr};
 }
 
@@ -164,7 +164,8 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (::rename(tmp.c_str(), target->c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return failure("rename " + tmp + " " + *target + ": " + std::strerror(err));
+        return failure("rename " + tmp + " " + *target + ": " +
+                       std::generic_category().message(err));
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.

@@ -25,6 +25,7 @@ std::string homeDir() {
 }
 #else
 std::string homeDir() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the program never changes its environment
     const char* home = std::getenv("HOME");
     return home != nullptr ? std::string(home) : std::string();
 }

@@ -290,7 +290,8 @@ protected:
 const std::string kModuleName = DESKTOP_MODULE_NAME;
 
 const std::string kNotFound =
-    "corvane: desktop module not found; run with -cli for the command line\n";
+    "corvane: the desktop application is not installed (install the corvane-desktop package); "
+    "run with -cli for the command line\n";
 
 TEST_F(DesktopMode, MissingModuleIsOneLine) {
     const Outcome got = run({"-account", "example.com"});

@@ -9,7 +9,7 @@ extern "C" __attribute__((visibility("default"))) int corvane_desktop_main(int a
     std::string line = "desktop ";
     for (int i = 0; i < argc; ++i) line.append(i > 0 ? "|" : "").append(argv[i]);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) return 1;
     return 7;
 }
 #else

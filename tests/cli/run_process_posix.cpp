@@ -73,8 +73,8 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
         outcome.out = readAll(fileno(outFile));
         outcome.err = readAll(fileno(errFile));
     }
-    std::fclose(outFile);
-    std::fclose(errFile);
+    (void)std::fclose(outFile);  // read-only: nothing to lose
+    (void)std::fclose(errFile);
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include <argon2.h>
 
 #include <algorithm>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -36,6 +37,16 @@ protected:
         if (!forceIsa(GetParam())) GTEST_SKIP() << isaName(GetParam()) << " not supported here";
     }
     void TearDown() override { forceIsa(std::nullopt); }
+
+    // Which kernels these known answers checked, which this CPU could not run.
+    static void TearDownTestSuite() {
+        std::string ran;
+        std::string skipped;
+        for (const Isa isa : {Isa::Portable, Isa::Ssse3, Isa::Avx2, Isa::Avx512})
+            (isaSupported(isa) ? ran : skipped) += ' ' + isaName(isa);
+        std::cout << "[ kernels  ] checked:" << ran
+                  << "; skipped, not on this CPU:" << (skipped.empty() ? " none" : skipped) << '\n';
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Variants, EachIsa,

@@ -34,5 +34,23 @@ TEST(Md5, MatchesRfc1321TestSuite) {
     for (const auto& c : cases) EXPECT_EQ(hex(md5(c.message)), c.digest) << '"' << c.message << '"';
 }
 
+// Each step hashes the previous digest's hex text and the suffix, whether the
+// two fill one block, end right before or after a block's length field, or
+// span three blocks.
+TEST(Md5, HexChainStepsHashHexTextAndSuffix) {
+    for (const std::size_t suffixLength : {0, 1, 23, 24, 31, 32, 55, 56, 87, 88, 120}) {
+        const std::string suffix(suffixLength, 'p');
+        auto expected = md5("seed");
+        Md5HexChain chain(expected, suffix);
+        for (int step = 0; step < 3; ++step) {
+            chain.step();
+            expected = md5(hex(expected) + suffix);
+            std::array<unsigned char, 16> got{};
+            for (std::size_t i = 0; i < got.size(); ++i) got[i] = chain.digestByte(i);
+            EXPECT_EQ(hex(got), hex(expected)) << "suffix " << suffixLength << ", step " << step;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane::core

@@ -63,6 +63,7 @@ files)
   expected_corvane="/usr/bin/corvane
 /usr/share/bash-completion/completions/corvane
 /usr/share/doc/corvane/CHANGELOG.md
+/usr/share/doc/corvane/README.md.gz
 /usr/share/doc/corvane/changelog.gz
 /usr/share/doc/corvane/copyright
 /usr/share/fish/vendor_completions.d/corvane.fish
