@@ -175,8 +175,8 @@ TEST_F(StoreSettingsWindow, StartAtLoginIsTheAutostartEntryWrittenOnSaveAndRemov
     save();
     QFile written(entry);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains(
-        "\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + '\n'));
+    const QByteArray exec = "\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + '\n';
+    EXPECT_TRUE(written.readAll().contains(exec));
     const config::Prefs prefs = state_.Prefs;
 
     ASSERT_NE(open(), nullptr);
