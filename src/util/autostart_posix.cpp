@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
+#include <system_error>
 
 #include "util/autostart.h"
 #include "util/files.h"
@@ -49,7 +49,7 @@ Status makeDirs(const std::string& dir) {
     for (std::size_t end = dir.find('/', 1);; end = dir.find('/', end + 1)) {
         const std::string prefix = dir.substr(0, end);
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
-            return failure(prefix + ": " + std::strerror(errno));  // NOLINT(concurrency-mt-unsafe)
+            return failure(prefix + ": " + std::generic_category().message(errno));
         }
         if (end == std::string::npos) return {};
     }
@@ -66,7 +66,7 @@ Status setStartAtLogin(bool on, const std::string& program) {
     const std::string path = entryPath();
     if (!on) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return failure(path + ": " + std::strerror(errno));  // NOLINT(concurrency-mt-unsafe)
+            return failure(path + ": " + std::generic_category().message(errno));
         }
         return {};
     }

@@ -7,10 +7,10 @@
 
 #include "util/win_text.h"
 #else
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "../cli/run_process.h"
 #include "../support/temp_dir.h"
 #include "util/files.h"
 #endif
@@ -76,13 +76,10 @@ TEST_F(StartAtLogin, WritesAValidEntryThatStartsTheProgramAndRemovesExactlyIt) {
         EXPECT_EQ(std::filesystem::status(test::fsPath(config_)).permissions(),
                   std::filesystem::perms::owner_all);
 
-        const std::string validate = "desktop-file-validate '" + entry_ + "' 2>&1";
-        FILE* out = ::popen(validate.c_str(), "r");
-        ASSERT_NE(out, nullptr);
-        std::string problems(4096, '\0');
-        problems.resize(std::fread(problems.data(), 1, problems.size(), out));
-        EXPECT_EQ(::pclose(out), 0) << problems;
-        EXPECT_EQ(problems, "");
+        const auto validated = corvane::testing::runProcess("/usr/bin/desktop-file-validate",
+                                                            {"desktop-file-validate", entry_});
+        EXPECT_EQ(validated.status, 0) << validated.out << validated.err;
+        EXPECT_EQ(validated.out + validated.err, "");
 
         ASSERT_TRUE(setStartAtLogin(false, c.program));
         EXPECT_FALSE(startsAtLogin());
