@@ -49,7 +49,7 @@ std::string contents(std::FILE* file) {
     std::rewind(file);
     std::string text;
     for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file);
+    (void)std::fclose(file);  // read to the end: nothing to lose
     return text;
 }
 
