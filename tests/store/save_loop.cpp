@@ -17,7 +17,7 @@
 namespace {
 
 int refused(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
+    (void)std::fprintf(stderr, "%s\n", why.c_str());  // nowhere to report a failed report
     return 1;
 }
 
