@@ -139,8 +139,10 @@ TEST(WriteFileAtomic, FailedWriteRemovesItsTemporaryFile) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto written = writeFileAtomic(path, "more than four bytes");
     const auto created = writeNewFile(dir.file("copy"), "more than four bytes");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
+    const auto handler = std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(restored, 0);
+    ASSERT_NE(handler, SIG_ERR);
 
     ASSERT_FALSE(written);
     EXPECT_THAT(written.error().message, ::testing::StartsWith("write " + path + ".tmp: "));
