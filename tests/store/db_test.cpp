@@ -17,6 +17,7 @@
 #include "store/records_json.h"
 #include "util/files.h"
 #include "util/hex.h"
+#include "util/paths.h"
 
 namespace corvane::store {
 namespace {
@@ -43,7 +44,10 @@ protected:
         return std::move(db).value();
     }
 
-    [[nodiscard]] std::string storeFile() const { return dir_.file(kStoreFileName); }
+    // Joined as the store joins it, so error texts name the same path.
+    [[nodiscard]] std::string storeFile() const {
+        return util::joinPath(dir_.path(), kStoreFileName);
+    }
     [[nodiscard]] std::string storeBytes() const { return util::readFile(storeFile()).value(); }
     void writeStorePlaintext(std::string_view json) const {
         test::writeBytes(storeFile(), detail::aesgcmEncrypt(sharedKey(), json).value());
