@@ -26,9 +26,9 @@ std::string toHex(std::span<const unsigned char> bytes) {
     return out;
 }
 
-// The same answers from OpenSSL on Linux and CNG on Windows: the AES-256
-// cases without associated data of the GCM specification (McGrew and Viega,
-// test cases 13 to 15).
+// The same answers from OpenSSL on Linux and CNG on Windows: the published
+// AES-256 GCM test vectors without associated data (McGrew and Viega, cases 13
+// to 15).
 TEST(PlatformAesGcm, GivesTheKnownAnswersAndRefusesAnAlteredTag) {
     struct Case {
         std::string_view key, nonce, plain, sealed, tag;
