@@ -30,31 +30,30 @@ CORVANE_TARGET V rotr63(V x) {
     return _mm256_xor_si256(_mm256_srli_epi64(x, 63), _mm256_add_epi64(x, x));
 }
 
-CORVANE_TARGET void mix(V& a, V& b, V& c, V& d) {
-    a = blaMka(a, b);
-    d = rotr32(_mm256_xor_si256(d, a));
-    c = blaMka(c, d);
-    b = rotr24(_mm256_xor_si256(b, c));
-    a = blaMka(a, b);
-    d = rotr16(_mm256_xor_si256(d, a));
-    c = blaMka(c, d);
-    b = rotr63(_mm256_xor_si256(b, c));
+// Four P's side by side: registers 4p to 4p+3 are one P's a, b, c, d (words
+// 0-3, 4-7, 8-11, 12-15). Each step of a P waits for the one before, so it
+// takes four independent ones to keep the pipeline full.
+CORVANE_TARGET void mix4(V (&s)[16]) {
+    for (int p = 0; p < 16; p += 4) s[p] = blaMka(s[p], s[p + 1]);
+    for (int p = 0; p < 16; p += 4) s[p + 3] = rotr32(_mm256_xor_si256(s[p + 3], s[p]));
+    for (int p = 0; p < 16; p += 4) s[p + 2] = blaMka(s[p + 2], s[p + 3]);
+    for (int p = 0; p < 16; p += 4) s[p + 1] = rotr24(_mm256_xor_si256(s[p + 1], s[p + 2]));
+    for (int p = 0; p < 16; p += 4) s[p] = blaMka(s[p], s[p + 1]);
+    for (int p = 0; p < 16; p += 4) s[p + 3] = rotr16(_mm256_xor_si256(s[p + 3], s[p]));
+    for (int p = 0; p < 16; p += 4) s[p + 2] = blaMka(s[p + 2], s[p + 3]);
+    for (int p = 0; p < 16; p += 4) s[p + 1] = rotr63(_mm256_xor_si256(s[p + 1], s[p + 2]));
 }
 
-// One P per four registers of four words (a, b, c, d = words 0-3, 4-7, 8-11,
-// 12-15); two independent ones side by side keep the pipeline busy. The
-// diagonal step rotates b, c and d one, two and three words to the left.
-CORVANE_TARGET void permute2(V (&s)[8]) {
-    mix(s[0], s[1], s[2], s[3]);
-    mix(s[4], s[5], s[6], s[7]);
-    for (int p = 0; p < 8; p += 4) {
+// The diagonal step rotates b, c and d one, two and three words to the left.
+CORVANE_TARGET void permute4(V (&s)[16]) {
+    mix4(s);
+    for (int p = 0; p < 16; p += 4) {
         s[p + 1] = _mm256_permute4x64_epi64(s[p + 1], 0x39);
         s[p + 2] = _mm256_permute4x64_epi64(s[p + 2], 0x4e);
         s[p + 3] = _mm256_permute4x64_epi64(s[p + 3], 0x93);
     }
-    mix(s[0], s[1], s[2], s[3]);
-    mix(s[4], s[5], s[6], s[7]);
-    for (int p = 0; p < 8; p += 4) {
+    mix4(s);
+    for (int p = 0; p < 16; p += 4) {
         s[p + 1] = _mm256_permute4x64_epi64(s[p + 1], 0x93);
         s[p + 2] = _mm256_permute4x64_epi64(s[p + 2], 0x4e);
         s[p + 3] = _mm256_permute4x64_epi64(s[p + 3], 0x39);
@@ -73,27 +72,33 @@ __attribute__((target("avx2"))) void compressAvx2(Block& out, const Block& x, co
     for (int i = 0; i < 32; ++i)
         q[i] = r[i] = _mm256_xor_si256(_mm256_load_si256(xs + i), _mm256_load_si256(ys + i));
 
-    // Rows 2k and 2k+1 are registers 8k to 8k+7, already in P's order.
-    for (int k = 0; k < 4; ++k) {
-        V s[8];
-        for (int j = 0; j < 8; ++j) s[j] = q[8 * k + j];
-        permute2(s);
-        for (int j = 0; j < 8; ++j) q[8 * k + j] = s[j];
+    // Rows 4m to 4m+3 are registers 16m to 16m+15, already in P's order.
+    for (int m = 0; m < 2; ++m) {
+        V s[16];
+        for (int j = 0; j < 16; ++j) s[j] = q[16 * m + j];
+        permute4(s);
+        for (int j = 0; j < 16; ++j) q[16 * m + j] = s[j];
     }
-    // Columns 2k and 2k+1: each of their P registers joins the low or high
-    // halves of two registers four apart.
-    for (int k = 0; k < 4; ++k) {
-        V s[8];
-        for (int j = 0; j < 4; ++j) {
-            const V lo = q[k + 8 * j];
-            const V hi = q[k + 8 * j + 4];
-            s[j] = _mm256_permute2x128_si256(lo, hi, 0x20);
-            s[j + 4] = _mm256_permute2x128_si256(lo, hi, 0x31);
+    // Columns 2k and 2k+1 (k = 2m, 2m+1): each of their P registers joins
+    // the low or high halves of two registers four apart.
+    for (int m = 0; m < 2; ++m) {
+        V s[16];
+        for (int h = 0; h < 2; ++h) {
+            const int k = 2 * m + h;
+            for (int j = 0; j < 4; ++j) {
+                const V lo = q[k + 8 * j];
+                const V hi = q[k + 8 * j + 4];
+                s[8 * h + j] = _mm256_permute2x128_si256(lo, hi, 0x20);
+                s[8 * h + j + 4] = _mm256_permute2x128_si256(lo, hi, 0x31);
+            }
         }
-        permute2(s);
-        for (int j = 0; j < 4; ++j) {
-            q[k + 8 * j] = _mm256_permute2x128_si256(s[j], s[j + 4], 0x20);
-            q[k + 8 * j + 4] = _mm256_permute2x128_si256(s[j], s[j + 4], 0x31);
+        permute4(s);
+        for (int h = 0; h < 2; ++h) {
+            const int k = 2 * m + h;
+            for (int j = 0; j < 4; ++j) {
+                q[k + 8 * j] = _mm256_permute2x128_si256(s[8 * h + j], s[8 * h + j + 4], 0x20);
+                q[k + 8 * j + 4] = _mm256_permute2x128_si256(s[8 * h + j], s[8 * h + j + 4], 0x31);
+            }
         }
     }
     auto* os = reinterpret_cast<V*>(out.v);
