@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +41,13 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    if (streams == Streams::Discarded) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    }
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -59,17 +65,21 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
     pid_t pid = 0;
     if (posix_spawn(&pid, path.c_str(), &actions, &attr, args.data(), environ) == 0) {
         int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        rusage usage{};
+        while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
         }
         if (WIFEXITED(wstatus)) outcome.status = WEXITSTATUS(wstatus);
         if (WIFSIGNALED(wstatus)) outcome.signal = WTERMSIG(wstatus);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            outcome.cpuSeconds +=
+                static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (streams == Streams::ClosedPipes) {
         close(outPipe[1]);
         close(errPipe[1]);
-    } else {
+    } else if (streams == Streams::Captured) {
         outcome.out = readAll(fileno(outFile));
         outcome.err = readAll(fileno(errFile));
     }
