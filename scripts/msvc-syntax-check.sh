@@ -12,18 +12,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mingw_cxx=$(echo /usr/lib/gcc/x86_64-w64-mingw32/*-posix/include/c++)
-# A folder holding only the host's header-only libraries: the rest of
-# /usr/include would shadow the Windows headers.
+# A folder holding only the host's header-only and test libraries: the rest
+# of /usr/include would shadow the Windows headers.
 headers=$(mktemp -d)
 trap 'rm -rf "$headers"' EXIT
-ln -s /usr/include/nlohmann "$headers/nlohmann"
+for dir in nlohmann gtest gmock benchmark; do ln -s "/usr/include/$dir" "$headers/$dir"; done
 
 # Every source of the layers below the desktop that Windows builds, less the
-# POSIX and OpenSSL halves of each seam. paths.cpp is left out: MinGW-w64's
+# POSIX and OpenSSL halves of each seam, and the test and benchmark sources
+# with code of their own for Windows. paths.cpp is left out: MinGW-w64's
 # shell headers declare their interfaces' GUIDs in a way only GCC reads.
 mapfile -t sources < <(git ls-files 'src/util/*.cpp' 'src/config/*.cpp' 'src/core/*.cpp' \
   'src/store/*.cpp' 'src/cli/*.cpp' src/main.cpp |
   grep -v -e '_posix\.cpp$' -e '_openssl\.cpp$' -e '^src/util/paths\.cpp$')
+sources+=(tests/cli/run_process_win.cpp tests/cli/fake_desktop.cpp tests/store/save_loop.cpp
+  tests/store/concurrent_saves_test.cpp bench/cli_bench.cpp bench/argon2_bench.cpp)
 
 # __STRICT_ANSI__ as GCC sets it for -std=c++23: GCC's library then leaves out
 # its __int128 traits, which clang in MSVC mode cannot instantiate.
@@ -33,6 +36,7 @@ printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} clang++-16 -fsyntax-onl
   -nostdinc++ -isystem "$mingw_cxx" -isystem "$mingw_cxx/x86_64-w64-mingw32" \
   -isystem "$(clang++-16 -print-resource-dir)/include" -isystem /usr/x86_64-w64-mingw32/include \
   -isystem "$headers" -I src -D__STRICT_ANSI__ \
-  -DNOMINMAX -DWIN32_LEAN_AND_MEAN -DUNICODE -D_UNICODE \
+  -DNOMINMAX -DWIN32_LEAN_AND_MEAN -DUNICODE -D_UNICODE -DCORVANE_EXE='"corvane.exe"' \
+  -DSAVE_LOOP='"corvane_save_loop.exe"' \
   -include scripts/msvc-syntax-shim.h {}
 echo "msvc-syntax-check: ${#sources[@]} sources parsed"
