@@ -28,11 +28,12 @@ mapfile -t sources < <(git ls-files 'src/util/*.cpp' 'src/config/*.cpp' 'src/cor
 sources+=(tests/cli/run_process_win.cpp tests/cli/fake_desktop.cpp tests/store/save_loop.cpp
   tests/store/concurrent_saves_test.cpp bench/cli_bench.cpp bench/argon2_bench.cpp)
 
-# __STRICT_ANSI__ as GCC sets it for -std=c++23: GCC's library then leaves out
-# its __int128 traits, which clang in MSVC mode cannot instantiate.
+# GNU extensions are errors, as cl knows none. __STRICT_ANSI__ as GCC sets it
+# for -std=c++23: GCC's library then leaves out its __int128 traits, which
+# clang in MSVC mode cannot instantiate.
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} clang++-16 -fsyntax-only \
   --target=x86_64-pc-windows-msvc -fms-compatibility -fms-extensions -std=c++2b \
-  -Werror=implicit-function-declaration -Wno-builtin-macro-redefined \
+  -Werror=implicit-function-declaration -Werror=gnu -Wno-builtin-macro-redefined \
   -nostdinc++ -isystem "$mingw_cxx" -isystem "$mingw_cxx/x86_64-w64-mingw32" \
   -isystem "$(clang++-16 -print-resource-dir)/include" -isystem /usr/x86_64-w64-mingw32/include \
   -isystem "$headers" -I src -D__STRICT_ANSI__ \
