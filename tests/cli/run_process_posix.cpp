@@ -24,12 +24,13 @@ std::string readAll(int fd) {
 }  // namespace
 
 Outcome runProcess(const std::string& path, const std::vector<std::string>& argv, Streams streams) {
-    std::FILE* outFile = std::tmpfile();
-    std::FILE* errFile = std::tmpfile();
+    const bool captured = streams == Streams::Captured;
+    std::FILE* outFile = captured ? std::tmpfile() : nullptr;
+    std::FILE* errFile = captured ? std::tmpfile() : nullptr;
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
-    int outFd = fileno(outFile);
-    int errFd = fileno(errFile);
+    int outFd = captured ? fileno(outFile) : -1;
+    int errFd = captured ? fileno(errFile) : -1;
     if (streams == Streams::ClosedPipes) {
         if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
         close(outPipe[0]);  // nobody will ever read: writes fail with EPIPE
@@ -79,12 +80,12 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
     if (streams == Streams::ClosedPipes) {
         close(outPipe[1]);
         close(errPipe[1]);
-    } else if (streams == Streams::Captured) {
+    } else if (captured) {
         outcome.out = readAll(fileno(outFile));
         outcome.err = readAll(fileno(errFile));
+        (void)std::fclose(outFile);  // read-only: nothing to lose
+        (void)std::fclose(errFile);
     }
-    (void)std::fclose(outFile);  // read-only: nothing to lose
-    (void)std::fclose(errFile);
     return outcome;
 }
 
