@@ -1,59 +1,48 @@
 // The whole command-line process for a legacy type-0 and a v3 password:
-// spawn, load, parse, derive, print, exit, with the children's CPU time. A
-// spawn of /bin/true shows the floor.
+// start, load, parse, derive, print, exit, with the children's CPU time. On
+// POSIX a run of /bin/true shows the floor.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cerrno>
+#include <string>
 #include <vector>
 
+#include "../tests/cli/run_process.h"
 #include "cpu_time.h"
 
 namespace {
 
-int runToEnd(const char* path, std::vector<char*> argv) {
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {0, 1, 2}) {
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
+using corvane::testing::Streams;
+
+// Runs the program once per iteration with its output discarded.
+void runEach(benchmark::State& state, const std::string& path,
+             const std::vector<std::string>& argv) {
+    double cpu = 0;
+    for (auto _ : state) {
+        const corvane::testing::Outcome outcome =
+            corvane::testing::runProcess(path, argv, Streams::Discarded);
+        if (outcome.status != 0) state.SkipWithError("the program failed");
+        cpu += outcome.cpuSeconds;
     }
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ) == 0) {
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
+    corvane::bench::reportCpu(state, cpu);
 }
 
-void runCli(benchmark::State& state, std::vector<char*> extra) {
-    std::vector<char*> argv{const_cast<char*>("corvane"),   const_cast<char*>("-cli"),
-                            const_cast<char*>("-account"),  const_cast<char*>("example.com"),
-                            const_cast<char*>("-passcode"), const_cast<char*>("correct horse"),
-                            const_cast<char*>("-pin"),      const_cast<char*>("1234")};
+void runCli(benchmark::State& state, std::vector<std::string> extra) {
+    std::vector<std::string> argv{"corvane",   "-cli",          "-account", "example.com",
+                                  "-passcode", "correct horse", "-pin",     "1234"};
     argv.insert(argv.end(), extra.begin(), extra.end());
-    const corvane::bench::ProcessCpu cpu(state, RUSAGE_CHILDREN);
-    for (auto _ : state) {
-        if (runToEnd(CORVANE_EXE, argv) != 0) state.SkipWithError("corvane failed");
-    }
+    runEach(state, CORVANE_EXE, argv);
 }
 
 void BM_CliLegacyType0(benchmark::State& state) { runCli(state, {}); }
 BENCHMARK(BM_CliLegacyType0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CliV3(benchmark::State& state) { runCli(state, {const_cast<char*>("-v3")}); }
+void BM_CliV3(benchmark::State& state) { runCli(state, {"-v3"}); }
 BENCHMARK(BM_CliV3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SpawnTrue(benchmark::State& state) {
-    const corvane::bench::ProcessCpu cpu(state, RUSAGE_CHILDREN);
-    for (auto _ : state) runToEnd("/bin/true", {const_cast<char*>("true")});
-}
+#ifndef _WIN32
+void BM_SpawnTrue(benchmark::State& state) { runEach(state, "/bin/true", {"true"}); }
 BENCHMARK(BM_SpawnTrue)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 }  // namespace

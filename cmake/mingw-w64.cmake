@@ -14,8 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(ENV{PKG_CONFIG_LIBDIR} /usr/${triple}/lib/pkgconfig)
-set(ENV{PKG_CONFIG_PATH} "")
 
 # Executables carry their C++ runtime, so they run without DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

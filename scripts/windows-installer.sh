@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows installer from a Windows build folder: corvane.exe, and
 # the desktop module with its Qt runtime when the build has them (on Windows,
-# windeployqt puts that runtime beside the module first). Signs it when a
+# windeployqt puts that runtime beside the module first, its plugins under
+# plugins\, where packaging/windows/qt.conf sends Qt). Signs it when a
 # certificate and key are given in CORVANE_SIGN_CERT and CORVANE_SIGN_KEY
 # (PEM files; CORVANE_SIGN_PASS for an encrypted key).
 # Usage: windows-installer.sh <build folder> <installer.exe>
@@ -16,12 +17,10 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$build/corvane.exe" "$stage/"
 if [ -f "$build/corvane-desktop.dll" ]; then
-  # The module and every DLL and plugin folder windeployqt left beside it.
+  # The module, every DLL windeployqt left beside it, and its plugins.
   cp "$build"/*.dll "$stage/"
-  for dir in platforms styles imageformats iconengines printsupport tls networkinformation; do
-    [ -d "$build/$dir" ] && cp -r "$build/$dir" "$stage/"
-  done
-  [ -f "$build/qt.conf" ] && cp "$build/qt.conf" "$stage/"
+  [ -d "$build/plugins" ] && cp -r "$build/plugins" "$stage/"
+  cp "$root/packaging/windows/qt.conf" "$stage/"
 fi
 
 unsigned=$out

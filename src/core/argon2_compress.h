@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/cpu.h"
+
 namespace corvane::core::argon2 {
 
 inline constexpr std::size_t kBlockWords = 128;
@@ -26,7 +28,7 @@ CompressFn compressFor(Isa isa);
 Isa bestIsa();
 
 void compressPortable(Block& out, const Block& x, const Block& y, bool xorInto);
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef CORVANE_X86
 void compressSsse3(Block& out, const Block& x, const Block& y, bool xorInto);
 void compressAvx2(Block& out, const Block& x, const Block& y, bool xorInto);
 void compressAvx512(Block& out, const Block& x, const Block& y, bool xorInto);

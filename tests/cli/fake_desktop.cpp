@@ -4,8 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#ifdef _WIN32
+#define CORVANE_EXPORT __declspec(dllexport)
+#else
+#define CORVANE_EXPORT __attribute__((visibility("default")))
+#endif
+
 #ifndef NO_ENTRY
-extern "C" __attribute__((visibility("default"))) int corvane_desktop_main(int argc, char** argv) {
+extern "C" CORVANE_EXPORT int corvane_desktop_main(int argc, char** argv) {
     std::string line = "desktop ";
     for (int i = 0; i < argc; ++i) line.append(i > 0 ? "|" : "").append(argv[i]);
     line += '\n';
@@ -13,5 +19,5 @@ extern "C" __attribute__((visibility("default"))) int corvane_desktop_main(int a
     return 7;
 }
 #else
-extern "C" __attribute__((visibility("default"))) int corvane_other_entry() { return 0; }
+extern "C" CORVANE_EXPORT int corvane_other_entry() { return 0; }
 #endif

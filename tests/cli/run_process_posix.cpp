@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,12 +24,13 @@ std::string readAll(int fd) {
 }  // namespace
 
 Outcome runProcess(const std::string& path, const std::vector<std::string>& argv, Streams streams) {
-    std::FILE* outFile = std::tmpfile();
-    std::FILE* errFile = std::tmpfile();
+    const bool captured = streams == Streams::Captured;
+    std::FILE* outFile = captured ? std::tmpfile() : nullptr;
+    std::FILE* errFile = captured ? std::tmpfile() : nullptr;
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
-    int outFd = fileno(outFile);
-    int errFd = fileno(errFile);
+    int outFd = captured ? fileno(outFile) : -1;
+    int errFd = captured ? fileno(errFile) : -1;
     if (streams == Streams::ClosedPipes) {
         if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
         close(outPipe[0]);  // nobody will ever read: writes fail with EPIPE
@@ -40,8 +42,13 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    if (streams == Streams::Discarded) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    }
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -59,22 +66,26 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
     pid_t pid = 0;
     if (posix_spawn(&pid, path.c_str(), &actions, &attr, args.data(), environ) == 0) {
         int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        rusage usage{};
+        while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
         }
         if (WIFEXITED(wstatus)) outcome.status = WEXITSTATUS(wstatus);
         if (WIFSIGNALED(wstatus)) outcome.signal = WTERMSIG(wstatus);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            outcome.cpuSeconds +=
+                static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (streams == Streams::ClosedPipes) {
         close(outPipe[1]);
         close(errPipe[1]);
-    } else {
+    } else if (captured) {
         outcome.out = readAll(fileno(outFile));
         outcome.err = readAll(fileno(errFile));
+        (void)std::fclose(outFile);  // read-only: nothing to lose
+        (void)std::fclose(errFile);
     }
-    (void)std::fclose(outFile);  // read-only: nothing to lose
-    (void)std::fclose(errFile);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "run_process.h"
@@ -47,6 +48,13 @@ Handle captureFile() {
                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
 }
 
+// The null device, for the child to inherit.
+Handle nullDevice(DWORD access) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return Handle(CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, 0, nullptr));
+}
+
 std::string readAll(HANDLE file) {
     std::string text;
     char buf[4096];
@@ -59,11 +67,13 @@ std::string readAll(HANDLE file) {
 
 Outcome runProcess(const std::string& path, const std::vector<std::string>& argv, Streams streams) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    const Handle in(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                OPEN_EXISTING, 0, nullptr));
+    const Handle in = nullDevice(GENERIC_READ);
     Handle out;
     Handle err;
-    if (streams == Streams::ClosedPipes) {
+    if (streams == Streams::Discarded) {
+        out = nullDevice(GENERIC_WRITE);
+        err = nullDevice(GENERIC_WRITE);
+    } else if (streams == Streams::ClosedPipes) {
         for (Handle* writeEnd : {&out, &err}) {
             HANDLE readHandle = nullptr;
             HANDLE writeHandle = nullptr;
@@ -96,6 +106,17 @@ Outcome runProcess(const std::string& path, const std::vector<std::string>& argv
         WaitForSingleObject(child.get(), INFINITE);
         DWORD code = 0;
         if (GetExitCodeProcess(child.get(), &code)) outcome.status = static_cast<int>(code);
+        FILETIME created;
+        FILETIME exited;
+        FILETIME kernel;
+        FILETIME user;
+        if (GetProcessTimes(child.get(), &created, &exited, &kernel, &user)) {
+            for (const FILETIME& t : {kernel, user}) {  // in units of 100 ns
+                const std::uint64_t ticks =
+                    static_cast<std::uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime;
+                outcome.cpuSeconds += static_cast<double>(ticks) / 1e7;
+            }
+        }
     }
     if (streams == Streams::Captured) {
         outcome.out = readAll(out.get());

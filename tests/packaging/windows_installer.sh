@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # Builds the installer, signed with a throwaway certificate, checks the
 # signature, then installs it silently under Wine, runs the installed
-# command line, uninstalls it and finds nothing left.
-# Usage: windows_installer.sh <source dir> <build dir> <scratch dir> <emulator command...>
+# command line and desktop module, uninstalls it and finds nothing left. The
+# module is a stand-in, with a stand-in Qt plugin laid out as windeployqt
+# lays it out.
+# Usage: windows_installer.sh <source dir> <build dir> <stand-in module> <scratch dir> <emulator command...>
 set -euo pipefail
 
 src=$1
 build=$2
-work=$3
-shift 3
+module=$3
+work=$4
+shift 4
 run() { "$@" 2>/dev/null; }
 wine=("$@")
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The scratch folder is removed first: refuse arguments out of order.
+[ -f "$module" ] && [[ $work == "$build"/* ]] || fail "usage: see the head of $0"
 
 rm -rf "$work"
 mkdir -p "$work"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=CorVane test" \
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+staged=$work/build
+mkdir -p "$staged/plugins/platforms"
+cp "$build/corvane.exe" "$staged/"
+cp "$module" "$staged/corvane-desktop.dll"
+printf 'plugin' >"$staged/plugins/platforms/qwindows.dll"
 CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
-  bash "$src/scripts/windows-installer.sh" "$build" "$work/setup.exe" >/dev/null
+  bash "$src/scripts/windows-installer.sh" "$staged" "$work/setup.exe" >/dev/null
 osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup.exe" >"$work/verify.log" 2>&1 ||
   fail "signature does not verify: $(tail -3 "$work/verify.log")"
 
@@ -34,6 +44,10 @@ shortcut=$(run "${wine[@]}" winepath -u "$menu\\Microsoft\\Windows\\Start Menu\\
 
 out=$(run "${wine[@]}" "$installed/corvane.exe" -cli -account example.com -passcode 'correct horse' -pin 1234)
 [ "$out" = "99vLnc4T" ] || fail "the installed program printed '$out'"
+[ -f "$installed/plugins/platforms/qwindows.dll" ] || fail "no Qt plugins installed"
+cmp -s "$installed/qt.conf" "$src/packaging/windows/qt.conf" || fail "no qt.conf beside corvane.exe"
+out=$(run "${wine[@]}" "$installed/corvane.exe" || true)
+[[ $out == desktop* ]] || fail "the installed desktop module was not started: '$out'"
 
 # The uninstaller runs from a copy of itself and returns at once.
 run "${wine[@]}" "$installed/uninstall.exe" /S

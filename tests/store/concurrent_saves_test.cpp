@@ -1,19 +1,16 @@
 // Two processes, not threads, saving into one file as fast as they can: every
 // accepted save must last, and none may be refused.
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "../cli/run_process.h"
 #include "../support/temp_dir.h"
 #include "config/prefs.h"
 #include "store/db.h"
@@ -24,49 +21,25 @@ namespace {
 
 constexpr const char* kSeconds = "3";
 
-struct Saver {
-    pid_t pid = -1;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-};
-
-Saver start(const char* mode, const std::string& dir, const std::string& prefix) {
-    Saver saver;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(saver.out), 1);
-    posix_spawn_file_actions_adddup2(&actions, fileno(saver.err), 2);
-    const std::array<std::string, 5> args = {"corvane_save_loop", mode, dir, prefix, kSeconds};
-    char* argv[] = {const_cast<char*>(args[0].c_str()), const_cast<char*>(args[1].c_str()),
-                    const_cast<char*>(args[2].c_str()), const_cast<char*>(args[3].c_str()),
-                    const_cast<char*>(args[4].c_str()), nullptr};
-    EXPECT_EQ(posix_spawn(&saver.pid, SAVE_LOOP, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return saver;
-}
-
-std::string contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    (void)std::fclose(file);  // read to the end: nothing to lose
-    return text;
+// One saver running on its own while the caller starts the other.
+std::future<testing::Outcome> start(const char* mode, const std::string& dir,
+                                    const std::string& prefix) {
+    return std::async(std::launch::async, [=] {
+        return testing::runProcess(SAVE_LOOP, {"corvane_save_loop", mode, dir, prefix, kSeconds});
+    });
 }
 
 // How many saves the process made once it ended without a refusal.
-int finish(Saver& saver) {
-    int status = 0;
-    waitpid(saver.pid, &status, 0);
-    const std::string out = contents(saver.out);
-    const std::string err = contents(saver.err);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-    return out.empty() ? 0 : std::stoi(out);
+int finish(std::future<testing::Outcome>& saver) {
+    const testing::Outcome outcome = saver.get();
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    return outcome.out.empty() ? 0 : std::stoi(outcome.out);
 }
 
 // Runs savers "a-" and "b-" side by side; how many saves each made.
 std::pair<int, int> saveTogether(const char* mode, const std::string& dir) {
-    Saver a = start(mode, dir, "a-");
-    Saver b = start(mode, dir, "b-");
+    auto a = start(mode, dir, "a-");
+    auto b = start(mode, dir, "b-");
     const int savedA = finish(a);
     const int savedB = finish(b);
     EXPECT_GT(savedA, 0);
@@ -90,6 +63,9 @@ TEST(ConcurrentSaves, TwoProcessesSavingIntoOneStoreLoseNothing) {
 }
 
 TEST(ConcurrentSaves, TwoProcessesSavingPreferencesLeaveTheLastWritersWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the preferences live in the profile folder, which cannot be moved for a test";
+#endif
     test::TempDir home;
     const auto [savedA, savedB] = saveTogether("prefs", home.path());
 

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
             if (!saved) return refused(saved.error().message);
         }
     } else {
+#ifdef _WIN32
+        // The preferences live in the profile folder, which cannot be moved for a test.
+        return refused("prefs: not on Windows");
+#else
         ::setenv("HOME", dir.c_str(), 1);
         corvane::config::Prefs prefs = corvane::config::defaultPrefs();
         for (; std::chrono::steady_clock::now() < end; ++saves) {
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
             if (const auto loaded = corvane::config::Load(); !loaded)
                 return refused(loaded.error().message);
         }
+#endif
     }
     std::printf("%d\n", saves);
     return 0;
