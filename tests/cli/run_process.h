@@ -2,9 +2,10 @@
 
 // Runs a program with a chosen argv[0], standard input empty, capturing its
 // standard output and standard error separately, handing it pipes that
-// nobody reads, or sending both to the null device. POSIX spawns it with SIGPIPE at its default, so
-// the program's own handling of closed pipes is what gets tested; Windows passes the arguments as
-// one UTF-16 command line, quoted by the rules that split it.
+// nobody reads, or sending both to the null device. POSIX spawns it with
+// SIGPIPE at its default, so the program's own handling of closed pipes is
+// what gets tested; Windows passes the arguments as one UTF-16 command line,
+// quoted by the rules that split it.
 
 #include <string>
 #include <vector>
