@@ -1,6 +1,8 @@
 #include "core/argon2_engine.h"
 
+#ifdef CORVANE_ARGON2_REFERENCE
 #include <argon2.h>
+#endif
 
 #include <algorithm>
 #include <iostream>
@@ -84,6 +86,7 @@ TEST_P(EachIsa, GeneratesV3KnownAnswers) {
 // every variant, so it cannot refuse a machine whose best variant is sound.
 TEST_P(EachIsa, StartUpCheckPasses) { EXPECT_TRUE(CheckV3Engine()); }
 
+#ifdef CORVANE_ARGON2_REFERENCE
 // The reference library on random small parameter sets, secret and
 // associated data included, from empty inputs to ones longer than a block.
 TEST_P(EachIsa, AgreesWithReferenceLibrary) {
@@ -130,6 +133,7 @@ TEST_P(EachIsa, AgreesWithReferenceLibrary) {
         EXPECT_EQ(derive({password, salt, secret, ad, passes, memory, lanes, tagLength}), expected);
     }
 }
+#endif
 
 TEST(Argon2, RefusesWhatTheReferenceLibraryRefuses) {
     const Bytes password(8, 1), salt(16, 2), shortSalt(7, 2);
