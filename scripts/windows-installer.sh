@@ -13,8 +13,10 @@ out=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 version=$(sed -n 's/^project(CorVane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage
+mkdir "$stage"
 cp "$build/corvane.exe" "$stage/"
 if [ -f "$build/corvane-desktop.dll" ]; then
   # The module, every DLL windeployqt left beside it, and its plugins.
@@ -23,13 +25,21 @@ if [ -f "$build/corvane-desktop.dll" ]; then
   cp "$root/packaging/windows/qt.conf" "$stage/"
 fi
 
+# The uninstaller removes what was installed and nothing else, deepest first:
+# /D= may have chosen a folder that holds the user's own files.
+(cd "$stage" && find . -mindepth 1 | LC_ALL=C sort -r) | while IFS= read -r path; do
+  name=${path#./}
+  name=${name//\//\\}
+  if [ -d "$stage/$path" ]; then verb=RMDir; else verb=Delete; fi
+  printf '%s "$INSTDIR\\%s"\n' "$verb" "${name//\$/\$\$}"
+done >"$work/uninstall.nsh"
+
 unsigned=$out
-[ -n "${CORVANE_SIGN_CERT:-}" ] && unsigned=$stage.unsigned.exe
-makensis -V2 -NOCD -DSTAGE="$stage" -DOUTFILE="$unsigned" -DVERSION="$version" \
-  -DICON="$root/resources/windows/corvane.ico" "$root/packaging/windows/corvane.nsi"
+[ -n "${CORVANE_SIGN_CERT:-}" ] && unsigned=$work/corvane-setup.exe
+makensis -V2 -NOCD -DSTAGE="$stage" -DUNINSTALL_LIST="$work/uninstall.nsh" -DOUTFILE="$unsigned" \
+  -DVERSION="$version" -DICON="$root/resources/windows/corvane.ico" "$root/packaging/windows/corvane.nsi"
 if [ -n "${CORVANE_SIGN_CERT:-}" ]; then
   osslsigncode sign -certs "$CORVANE_SIGN_CERT" -key "$CORVANE_SIGN_KEY" \
     ${CORVANE_SIGN_PASS:+-pass "$CORVANE_SIGN_PASS"} -h sha256 -n CorVane \
     -in "$unsigned" -out "$out"
-  rm -f "$unsigned"
 fi

@@ -1,7 +1,9 @@
 ; Per-user installer for 64-bit Windows: no administrator rights, installed
-; under %LOCALAPPDATA%\Programs\CorVane, a Start-menu entry, and an uninstall
-; entry under HKCU. scripts/windows-installer.sh builds it.
-; makensis -DSTAGE=<folder to install> -DOUTFILE=<installer> -DVERSION=<a.b.c.d> -DICON=<.ico>
+; under %LOCALAPPDATA%\Programs\CorVane unless /D= names another folder, a
+; Start-menu entry, and an uninstall entry under HKCU.
+; scripts/windows-installer.sh builds it:
+; makensis -DSTAGE=<folder to install> -DUNINSTALL_LIST=<its Delete and RMDir lines>
+;   -DOUTFILE=<installer> -DVERSION=<a.b.c.d> -DICON=<.ico>
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -11,7 +13,6 @@ RequestExecutionLevel user
 
 Name "CorVane"
 OutFile "${OUTFILE}"
-; A folder of its own, never chosen by hand: the uninstaller removes it whole.
 InstallDir "$LOCALAPPDATA\Programs\CorVane"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
@@ -47,6 +48,10 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\CorVane.lnk"
-  RMDir /r "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The files go last, so that once they are gone the uninstall is done; the
+  ; folder goes only if nothing of the user's is left in it.
+  !include "${UNINSTALL_LIST}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
 SectionEnd

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the installer, signed with a throwaway certificate, checks the
 # signature, then installs it silently under Wine, runs the installed
-# command line and desktop module, uninstalls it and finds nothing left. The
-# module is a stand-in, with a stand-in Qt plugin laid out as windeployqt
-# lays it out.
+# command line and desktop module, uninstalls it and finds nothing left; then
+# installs it with /D= into a folder holding a file of the user's, which the
+# uninstall must leave with its folder. The module is a stand-in, with a
+# stand-in Qt plugin laid out as windeployqt lays it out.
 # Usage: windows_installer.sh <source dir> <build dir> <stand-in module> <scratch dir> <emulator command...>
 set -euo pipefail
 
@@ -32,6 +33,17 @@ CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
 osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup.exe" >"$work/verify.log" 2>&1 ||
   fail "signature does not verify: $(tail -3 "$work/verify.log")"
 
+# $1: the install folder, $2: what the uninstaller removes last. It runs from
+# a copy of itself and returns at once.
+uninstall() {
+  run "${wine[@]}" "$1/uninstall.exe" /S
+  for _ in $(seq 60); do
+    [ -e "$2" ] || return 0
+    sleep 0.5
+  done
+  fail "left behind: $(ls -A "$1")"
+}
+
 run "${wine[@]}" "$work/setup.exe" /S
 appdata=$(run "${wine[@]}" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
 installed=$(run "${wine[@]}" winepath -u "$appdata\\Programs\\CorVane" | tr -d '\r')
@@ -49,13 +61,17 @@ cmp -s "$installed/qt.conf" "$src/packaging/windows/qt.conf" || fail "no qt.conf
 out=$(run "${wine[@]}" "$installed/corvane.exe" || true)
 [[ $out == desktop* ]] || fail "the installed desktop module was not started: '$out'"
 
-# The uninstaller runs from a copy of itself and returns at once.
-run "${wine[@]}" "$installed/uninstall.exe" /S
-for _ in $(seq 60); do
-  [ -e "$installed" ] || break
-  sleep 0.5
-done
-[ ! -e "$installed" ] || fail "left behind: $(ls -A "$installed")"
+uninstall "$installed" "$installed"
 [ ! -e "$shortcut" ] || fail "Start-menu entry left behind"
 ! run "${wine[@]}" reg query "$key" >/dev/null || fail "uninstall entry left behind"
+
+tools=$(run "${wine[@]}" winepath -u 'C:\Tools' | tr -d '\r')
+rm -rf "$tools"
+mkdir "$tools"
+echo mine >"$tools/notes.txt"
+run "${wine[@]}" "$work/setup.exe" /S '/D=C:\Tools'
+[ -f "$tools/corvane.exe" ] || fail "nothing installed in $tools"
+uninstall "$tools" "$tools/uninstall.exe"
+[ "$(ls -A "$tools")" = notes.txt ] || fail "left in the user's folder: $(ls -A "$tools")"
+rm -r "$tools"
 echo "installed, ran and uninstalled"
