@@ -3,7 +3,7 @@
 ; Start-menu entry, and an uninstall entry under HKCU.
 ; scripts/windows-installer.sh builds it:
 ; makensis -DSTAGE=<folder to install> -DUNINSTALL_LIST=<its Delete and RMDir lines>
-;   -DOUTFILE=<installer> -DVERSION=<a.b.c.d> -DICON=<.ico>
+;   -DOUTFILE=<installer> -DVERSION=<a.b.c.d> -DICON=<.ico> [-DSIGN=<command signing a file>]
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -13,6 +13,12 @@ RequestExecutionLevel user
 
 Name "CorVane"
 OutFile "${OUTFILE}"
+; The uninstaller is signed before it is packed, so the installed copy carries
+; the signature.
+!ifdef SIGN
+  !uninstfinalize '${SIGN} "%1"'
+!endif
+
 InstallDir "$LOCALAPPDATA\Programs\CorVane"
 Icon "${ICON}"
 UninstallIcon "${ICON}"

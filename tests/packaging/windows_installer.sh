@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the installer, signed with a throwaway certificate, checks the
-# signature, then installs it silently under Wine, runs the installed
-# command line and desktop module, uninstalls it and finds nothing left; then
-# installs it with /D= into a folder holding a file of the user's, which the
-# uninstall must leave with its folder. The module is a stand-in, with a
-# stand-in Qt plugin laid out as windeployqt lays it out.
+# Builds the installer, signed with a throwaway certificate, from a stand-in
+# build folder that it must leave as it was. Under Wine, installs it
+# silently, checks that every installed program is stripped and signed, runs
+# the installed command line and desktop module, uninstalls it and finds
+# nothing left; then installs it with /D= into a folder holding a file of the
+# user's, which the uninstall must leave with its folder. The module is a
+# stand-in, with a stand-in Qt plugin laid out as windeployqt lays it out.
 # Usage: windows_installer.sh <source dir> <build dir> <stand-in module> <scratch dir> <emulator command...>
 set -euo pipefail
 
@@ -27,11 +28,29 @@ staged=$work/build
 mkdir -p "$staged/plugins/platforms"
 cp "$build/corvane.exe" "$staged/"
 cp "$module" "$staged/corvane-desktop.dll"
-printf 'plugin' >"$staged/plugins/platforms/qwindows.dll"
-CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
-  bash "$src/scripts/windows-installer.sh" "$staged" "$work/setup.exe" >/dev/null
-osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup.exe" >"$work/verify.log" 2>&1 ||
-  fail "signature does not verify: $(tail -3 "$work/verify.log")"
+cp "$module" "$staged/plugins/platforms/qwindows.dll"
+cp -r "$staged" "$work/build.orig"
+installer() {
+  CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
+    bash "$src/scripts/windows-installer.sh" "$staged" "$1"
+}
+
+# No time-stamping server can be reached here: the one named must be asked,
+# and its failure must fail the build.
+if CORVANE_SIGN_TIMESTAMP=http://127.0.0.1:9/ installer "$work/stamped.exe" >"$work/stamp.log" 2>&1; then
+  fail "built although the time-stamping server could not be reached"
+fi
+grep -q 'RFC 3161 timestamping failed' "$work/stamp.log" && grep -q 127.0.0.1:9 "$work/stamp.log" ||
+  fail "the time-stamping server was not asked: $(head -3 "$work/stamp.log")"
+[ ! -e "$work/stamped.exe" ] || fail "an installer was left without its time stamp"
+
+installer "$work/setup.exe" >/dev/null
+diff -r "$work/build.orig" "$staged" >/dev/null || fail "the build folder was changed"
+verify() {
+  osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >"$work/verify.log" 2>&1 ||
+    fail "the signature of $1 does not verify: $(tail -3 "$work/verify.log")"
+}
+verify "$work/setup.exe"
 
 # $1: the install folder, $2: what the uninstaller removes last. It runs from
 # a copy of itself and returns at once.
@@ -53,6 +72,11 @@ run "${wine[@]}" reg query "$key" /v DisplayName | grep -q CorVane || fail "no u
 menu=$(run "${wine[@]}" cmd /c echo %APPDATA% | tr -d '\r')
 shortcut=$(run "${wine[@]}" winepath -u "$menu\\Microsoft\\Windows\\Start Menu\\Programs\\CorVane.lnk" | tr -d '\r')
 [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+
+while IFS= read -r program; do
+  verify "$program"
+  ! x86_64-w64-mingw32-objdump -h "$program" | grep '\.debug_' >/dev/null || fail "$program was not stripped"
+done < <(find "$installed" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \))
 
 out=$(run "${wine[@]}" "$installed/corvane.exe" -cli -account example.com -passcode 'correct horse' -pin 1234)
 [ "$out" = "99vLnc4T" ] || fail "the installed program printed '$out'"
