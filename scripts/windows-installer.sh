@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Windows installer from a Windows build folder: corvane.exe, and
-# the desktop module with its Qt runtime when the build has them (on Windows,
-# windeployqt puts that runtime beside the module first, its plugins under
-# plugins\, where packaging/windows/qt.conf sends Qt). The programs are
-# stripped in a copy, never in the build folder. When a certificate and key
-# are given in CORVANE_SIGN_CERT and CORVANE_SIGN_KEY (PEM files;
-# CORVANE_SIGN_PASS for an encrypted key), every program, the uninstaller and
-# the installer are signed, time-stamped by the RFC 3161 server at
-# CORVANE_SIGN_TIMESTAMP when one is given.
+# Builds the Windows installer from a Windows build folder: corvane.exe, the
+# console front corvane.com, and the desktop module with its Qt runtime when
+# the build has them (on Windows, windeployqt puts that runtime beside the
+# module first, its plugins under plugins\, where packaging/windows/qt.conf
+# sends Qt). The programs are stripped in a copy, never in the build folder.
+# When a certificate and key are given in CORVANE_SIGN_CERT and
+# CORVANE_SIGN_KEY (PEM files; CORVANE_SIGN_PASS for an encrypted key), every
+# program, the uninstaller and the installer are signed, time-stamped by the
+# RFC 3161 server at CORVANE_SIGN_TIMESTAMP when one is given.
 # Usage: windows-installer.sh <build folder> <installer.exe>
 set -euo pipefail
 
@@ -37,6 +37,7 @@ trap 'rm -rf "$work"' EXIT
 stage=$work/stage
 mkdir "$stage"
 cp "$build/corvane.exe" "$stage/"
+[ -f "$build/corvane.com" ] && cp "$build/corvane.com" "$stage/"
 if [ -f "$build/corvane-desktop.dll" ]; then
   # The module, every DLL windeployqt left beside it, and its plugins.
   cp "$build"/*.dll "$stage/"
