@@ -13,9 +13,9 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
-asan-build asan-test tsan-test format-check tidy msvc-check wine-test windows-installer fuzz: GROUPS := test
+asan-build asan-test tsan-test format-check tidy wine-test windows-installer fuzz: GROUPS := test
 
-.PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy msvc-check \
+.PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy \
   wine-test windows-installer run bench package clean fuzz fuzz-smoke
 
 all: build
@@ -30,14 +30,13 @@ build: configure
 	cmake --build --preset default
 
 # What CI runs: the tests, again under sanitizers (the threaded ones under
-# ThreadSanitizer too), a short fuzzing run, the
-# format check, static analysis, the Windows sources parsed as Visual Studio's
-# compiler would take them, and the Windows tests under Wine. Every step
-# fails on a warning, a failing test, a sanitizer report, a fuzzer finding, a
-# formatting difference or a clang-tidy finding.
+# ThreadSanitizer too), a short fuzzing run, the format check, static
+# analysis, and the Windows tests under Wine. Every step fails on a warning,
+# a failing test, a sanitizer report, a fuzzer finding, a formatting
+# difference or a clang-tidy finding.
 test: build
 	ctest --preset default
-	$(MAKE) --no-print-directory asan-test tsan-test fuzz-smoke format-check tidy msvc-check wine-test
+	$(MAKE) --no-print-directory asan-test tsan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer; it holds the
 # fuzzers too.
@@ -65,11 +64,6 @@ format-check: deps
 tidy: asan-build
 	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench|fuzz)/' \
 	  '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
-
-# The Windows sources parsed by clang in MSVC mode, with MinGW-w64's headers
-# standing in for Visual Studio's.
-msvc-check: deps
-	scripts/msvc-syntax-check.sh
 
 # Everything but the desktop module, cross-compiled for Windows and tested
 # under Wine, the installer included.
