@@ -34,26 +34,6 @@ void permute(std::uint64_t* w, const std::size_t (&at)[16]) {
     mix(v(3), v(4), v(9), v(14));
 }
 
-#if defined(CORVANE_X86) && defined(CORVANE_CL)
-// cl has no __builtin_cpu_supports: CPUID says what the processor offers, and
-// XCR0 whether the system saves the wider registers when it switches threads.
-bool cpuSupports(Isa isa) {
-    int regs[4];
-    __cpuid(regs, 0);
-    const int maxLeaf = regs[0];
-    __cpuid(regs, 1);
-    if (isa == Isa::Ssse3) return (regs[2] & (1 << 9)) != 0;
-    const bool osSavesState = (regs[2] & (1 << 27)) != 0;
-    if (!osSavesState || maxLeaf < 7) return false;
-    const unsigned long long xcr0 = _xgetbv(0);
-    __cpuidex(regs, 7, 0);
-    constexpr unsigned long long kYmmState = 0x6;   // SSE and AVX registers
-    constexpr unsigned long long kZmmState = 0xe6;  // and the opmask and ZMM registers
-    if (isa == Isa::Avx2) return (xcr0 & kYmmState) == kYmmState && (regs[1] & (1 << 5)) != 0;
-    return (xcr0 & kZmmState) == kZmmState && (regs[1] & (1 << 16)) != 0;
-}
-#endif
-
 }  // namespace
 
 void compressPortable(Block& out, const Block& x, const Block& y, bool xorInto) {
@@ -78,9 +58,7 @@ void compressPortable(Block& out, const Block& x, const Block& y, bool xorInto) 
 }
 
 bool isaSupported(Isa isa) {
-#if defined(CORVANE_X86) && defined(CORVANE_CL)
-    return isa == Isa::Portable || cpuSupports(isa);
-#elif defined(CORVANE_X86)
+#if defined(__x86_64__) || defined(__i386__)
     switch (isa) {
         case Isa::Portable: return true;
         case Isa::Ssse3: return __builtin_cpu_supports("ssse3");
@@ -94,7 +72,7 @@ bool isaSupported(Isa isa) {
 }
 
 CompressFn compressFor(Isa isa) {
-#ifdef CORVANE_X86
+#if defined(__x86_64__) || defined(__i386__)
     switch (isa) {
         case Isa::Portable: break;
         case Isa::Ssse3: return compressSsse3;

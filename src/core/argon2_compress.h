@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <span>
 
-#include "core/cpu.h"
-
 namespace corvane::core::argon2 {
 
 inline constexpr std::size_t kBlockWords = 128;
@@ -28,7 +26,7 @@ CompressFn compressFor(Isa isa);
 Isa bestIsa();
 
 void compressPortable(Block& out, const Block& x, const Block& y, bool xorInto);
-#ifdef CORVANE_X86
+#if defined(__x86_64__) || defined(__i386__)
 void compressSsse3(Block& out, const Block& x, const Block& y, bool xorInto);
 void compressAvx2(Block& out, const Block& x, const Block& y, bool xorInto);
 void compressAvx512(Block& out, const Block& x, const Block& y, bool xorInto);

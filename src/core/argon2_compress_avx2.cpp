@@ -1,11 +1,9 @@
-#include "core/cpu.h"
-
-#ifdef CORVANE_X86
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
 #include "core/argon2_compress.h"
 
-#define CORVANE_TARGET CORVANE_ISA_INLINE("avx2")
+#define CORVANE_TARGET __attribute__((target("avx2"), always_inline)) inline
 
 namespace corvane::core::argon2 {
 namespace {
@@ -64,7 +62,8 @@ CORVANE_TARGET void permute4(V (&s)[16]) {
 
 }  // namespace
 
-CORVANE_ISA("avx2") void compressAvx2(Block& out, const Block& x, const Block& y, bool xorInto) {
+__attribute__((target("avx2"))) void compressAvx2(Block& out, const Block& x, const Block& y,
+                                                  bool xorInto) {
     // Register i holds words 4i to 4i+3.
     V r[32];
     V q[32];

@@ -1,6 +1,4 @@
-#include "core/cpu.h"
-
-#ifdef CORVANE_X86
+#if defined(__x86_64__) || defined(__i386__)
 // GCC 12's AVX-512 headers seed results with self-initialised variables.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
@@ -10,7 +8,7 @@
 
 #include "core/argon2_compress.h"
 
-#define CORVANE_TARGET CORVANE_ISA_INLINE("avx512f")
+#define CORVANE_TARGET __attribute__((target("avx512f"), always_inline)) inline
 
 namespace corvane::core::argon2 {
 namespace {
@@ -55,8 +53,8 @@ CORVANE_TARGET void permute4(V (&s)[8]) {
 
 }  // namespace
 
-CORVANE_ISA("avx512f")
-void compressAvx512(Block& out, const Block& x, const Block& y, bool xorInto) {
+__attribute__((target("avx512f"))) void compressAvx512(Block& out, const Block& x, const Block& y,
+                                                       bool xorInto) {
     // Register i holds words 8i to 8i+7.
     V r[16];
     V q[16];

@@ -1,13 +1,11 @@
-#include "core/cpu.h"
-
-#ifdef CORVANE_X86
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
 #include <utility>
 
 #include "core/argon2_compress.h"
 
-#define CORVANE_TARGET CORVANE_ISA_INLINE("ssse3")
+#define CORVANE_TARGET __attribute__((target("ssse3"), always_inline)) inline
 
 namespace corvane::core::argon2 {
 namespace {
@@ -70,7 +68,8 @@ CORVANE_TARGET void permute(V* r[8]) {
 
 }  // namespace
 
-CORVANE_ISA("ssse3") void compressSsse3(Block& out, const Block& x, const Block& y, bool xorInto) {
+__attribute__((target("ssse3"))) void compressSsse3(Block& out, const Block& x, const Block& y,
+                                                    bool xorInto) {
     V r[64];
     V q[64];
     const auto* xs = reinterpret_cast<const V*>(x.v);

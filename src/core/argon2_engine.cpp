@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/blake2b.h"
-#include "core/cpu.h"
 #include "core/lane_pool.h"
 
 namespace corvane::core::argon2 {
@@ -101,7 +100,7 @@ struct Fill {
         }
         l.ref = reference(l.index, i, random);
         const auto* at = reinterpret_cast<const char*>(&memory[l.ref]);
-        for (std::size_t line = 0; line < kBlockBytes; line += 64) prefetch(at + line);
+        for (std::size_t line = 0; line < kBlockBytes; line += 64) __builtin_prefetch(at + line);
     }
 
     // The current slice of lanes group, group + groups, … . A reference that
