@@ -25,5 +25,5 @@ if(CORVANE_BUILD_TESTS)
   # UTF-8 whatever the caller's is (a login without LANG gives ASCII).
   set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all LC_ALL=C.UTF-8
-    "WINEDLLOVERRIDES=mscoree,mshtml=" DISPLAY= ${WINE64})
+    "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=" DISPLAY= ${WINE64})
 endif()
