@@ -22,7 +22,13 @@ class Handle {
 public:
     explicit Handle(HANDLE h) : h_(h) {}
     Handle(Handle&& other) noexcept : h_(std::exchange(other.h_, INVALID_HANDLE_VALUE)) {}
-    Handle& operator=(Handle&&) = delete;
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            close();
+            h_ = std::exchange(other.h_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() {
@@ -38,6 +44,31 @@ public:
 private:
     HANDLE h_;
 };
+
+// Whether `err` on `path` comes from another program holding the file for a
+// moment: a virus scanner or a sync client reading it, another copy of the
+// program replacing it. Access is denied for good to a read-only file or a
+// folder.
+bool held(DWORD err, const std::wstring& path) {
+    if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION) return true;
+    if (err != ERROR_ACCESS_DENIED) return false;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+}
+
+// Runs `attempt` on `path` until it succeeds or fails other than held,
+// trying for about two seconds; ERROR_SUCCESS or the last error.
+template <class Attempt>
+DWORD retryWhileHeld(const std::wstring& path, const Attempt& attempt) {
+    constexpr int kAttempts = 20;
+    for (int tried = 1;; ++tried) {
+        if (attempt()) return ERROR_SUCCESS;
+        const DWORD err = GetLastError();
+        if (!held(err, path) || tried == kAttempts) return err;
+        Sleep(100);
+    }
+}
 
 // A security descriptor whose DACL grants the current user alone full access
 // and inherits nothing from the folder, the counterpart of mode 0600.
@@ -76,7 +107,8 @@ private:
 };
 
 // Only a regular file, or nothing, may be replaced: a directory, or a link
-// that ends at one or at a device, is refused.
+// that ends at one or at a device, is refused, and so is a read-only file,
+// which Windows would not replace either.
 Status checkReplaceable(const std::string& path, const std::wstring& wide) {
     const Handle target(CreateFileW(wide.c_str(), 0,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -92,6 +124,9 @@ Status checkReplaceable(const std::string& path, const std::wstring& wide) {
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return failure(path + " is not a regular file; nothing was written");
     }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return failure(path +
+                       " is read-only (its Read-only attribute is set); nothing was written");
     return {};
 }
 
@@ -142,9 +177,13 @@ Result<Handle> createNew(const std::string& name, const std::wstring& wide) {
 Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     const auto wide = toWide(path);
     if (!wide) return std::unexpected(wide.error());
-    const Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    Handle file(INVALID_HANDLE_VALUE);
+    const DWORD opened = retryWhileHeld(*wide, [&] {
+        file = Handle(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return std::unexpected(winError("open", path, GetLastError()));
+        return file.valid();
+    });
+    if (opened != ERROR_SUCCESS) return std::unexpected(winError("open", path, opened));
     // A pipe or a device could block a read or never end.
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
         return failure(path + " is not a regular file");
@@ -196,26 +235,16 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes) {
     auto file = createNew(tmp, *wideTmp);
     if (!file) return std::unexpected(file.error());
     if (auto filled = fillNewFile(*file, *wideTmp, tmp, bytes); !filled) return filled;
-    // Another program reading the file (an antivirus scan, a sync client)
-    // blocks the replace for a moment: keep trying for about two seconds.
-    constexpr int kAttempts = 20;
-    for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(wideTmp->c_str(), widePath->c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return {};
-        }
-        const DWORD err = GetLastError();
-        const bool held = err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED ||
-                          err == ERROR_LOCK_VIOLATION;
-        if (held && attempt < kAttempts) {
-            Sleep(100);
-            continue;
-        }
-        DeleteFileW(wideTmp->c_str());
-        std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
-        if (held) message += " (another program keeps the file open; close it and try again)";
-        return failure(std::move(message));
-    }
+    const DWORD err = retryWhileHeld(*widePath, [&] {
+        return MoveFileExW(wideTmp->c_str(), widePath->c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (err == ERROR_SUCCESS) return {};
+    DeleteFileW(wideTmp->c_str());
+    std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
+    if (held(err, *widePath))
+        message += " (another program keeps the file open; close it and try again)";
+    return failure(std::move(message));
 }
 
 Status writeNewFile(const std::string& path, std::string_view bytes) {

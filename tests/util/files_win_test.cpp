@@ -137,6 +137,47 @@ TEST(WriteFileAtomic, WaitsForAProgramHoldingTheFileThenGivesUp) {
         << "a failed replace keeps no copy";
 }
 
+// Reading waits for the same programs, another copy of CorVane replacing
+// the file among them.
+TEST(ReadFile, WaitsForAProgramHoldingTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "store");
+    HANDLE held = CreateFileW(fsPath(path).wstring().c_str(), GENERIC_READ | DELETE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    const auto read = readFile(path);
+    release.join();
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(*read, "store");
+}
+
+// A read-only file denies access as a held one does, but for good: the save
+// fails at once and says why.
+TEST(WriteFileAtomic, AReadOnlyTargetIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old store");
+    const std::wstring wide = fsPath(path).wstring();
+    ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto written = writeFileAtomic(path, "new store");
+    const auto took = std::chrono::steady_clock::now() - started;
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message,
+              path + " is read-only (its Read-only attribute is set); nothing was written");
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_EQ(readFile(path).value(), "old store");
+    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+}
+
 TEST(WriteFileAtomic, ADirectoryAtTheTargetIsRefusedAndLeft) {
     TempDir dir;
     const std::string path = dir.file("prefs.json");
