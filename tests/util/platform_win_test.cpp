@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../cli/run_process.h"
 #include "store/timestamp.h"
 #include "util/local_time.h"
 #include "util/paths.h"
@@ -41,6 +42,16 @@ TEST(CommandLineArguments, ReachTheParserAsUtf8) {
                                                "C:\\a b\\",
                                                "x\"y"};
     EXPECT_EQ(args, expected);
+}
+
+// A crash ends the process at once with the exception's code, before Windows
+// Error Reporting or a debugger set up for crashes (Wine's winedbg, which
+// would write a backtrace) can read its memory.
+TEST(DisableCoreDumps, ACrashEndsTheProcessAtOnce) {
+    const auto crashed = corvane::testing::runProcess(CRASH_PROBE, {"corvane_crash_probe"});
+    EXPECT_EQ(static_cast<DWORD>(crashed.status), EXCEPTION_ACCESS_VIOLATION);
+    EXPECT_EQ(crashed.out, "");
+    EXPECT_EQ(crashed.err, "");
 }
 
 TEST(TextConversion, InvalidUtf8IsRefusedAndUnpairedSurrogatesBecomeReplacements) {
