@@ -175,10 +175,11 @@ int main(int argc, char** argv) {
     setUpStreams();
     // The narrow arguments are in the ANSI code page, which cannot hold every
     // character; the UTF-16 command line can.
-    std::vector<std::string> utf8Args = corvane::util::commandLineArguments(GetCommandLineW());
+    std::vector<corvane::util::CommandLineArgument> utf8Args =
+        corvane::util::commandLineArguments(GetCommandLineW());
     std::vector<char*> utf8Argv;
     utf8Argv.reserve(utf8Args.size() + 1);
-    for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
+    for (auto& arg : utf8Args) utf8Argv.push_back(arg.text.data());
     utf8Argv.push_back(nullptr);
     argc = static_cast<int>(utf8Args.size());
     argv = utf8Argv.data();
@@ -194,6 +195,13 @@ int main(int argc, char** argv) {
     // Other local users can read a process's arguments: blank the secrets out
     // now that they are copied, whichever mode runs.
     corvane::cli::hideSecretArguments(*options, std::span(argv + 1, args.size()));
+#ifdef _WIN32
+    // Other programs read the command line from the process's parameters,
+    // which GetCommandLineW returns: the secrets go from there too.
+    std::vector<std::size_t> inLine;
+    for (const std::size_t at : options->secretArgs) inLine.push_back(at + 1);
+    corvane::util::blankArguments(GetCommandLineW(), inLine);
+#endif
     if (options->cli) {
         corvane::cli::promptForMissingSecrets(*options, std::cerr);
         return corvane::cli::runCLI(*options, std::cout, std::cerr);

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
+#include <algorithm>
 #include <memory>
 
 namespace corvane::util {
@@ -27,15 +26,76 @@ std::string toUtf8(std::wstring_view wide) {
     return utf8;
 }
 
-std::vector<std::string> commandLineArguments(const wchar_t* commandLine) {
-    int argc = 0;
-    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> argv(CommandLineToArgvW(commandLine, &argc),
-                                                             &LocalFree);
-    std::vector<std::string> args;
-    if (!argv) return args;
-    args.reserve(static_cast<std::size_t>(argc));
-    for (int i = 0; i < argc; ++i) args.push_back(toUtf8(argv.get()[i]));
-    return args;
+std::vector<CommandLineArgument> commandLineArguments(std::wstring_view line) {
+    // Split here rather than by CommandLineToArgvW, which cannot say where each
+    // argument stood: the secrets are blanked out of the line by those places.
+    std::vector<CommandLineArgument> args;
+    if (line.empty()) {
+        std::wstring path(32768, L'\0');
+        path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+        args.push_back({toUtf8(path), 0, 0});
+        return args;
+    }
+    const auto blank = [&](std::size_t at) {
+        return at < line.size() && (line[at] == L' ' || line[at] == L'\t');
+    };
+
+    // The program name ends at the next quote if it starts with one, else at
+    // white space; a backslash escapes nothing in it.
+    std::size_t at = 0;
+    if (line[0] == L'"') {
+        const std::size_t close = std::min(line.find(L'"', 1), line.size());
+        args.push_back({toUtf8(line.substr(1, close - 1)), 0, std::min(close + 1, line.size())});
+        at = args.back().end;
+    } else {
+        while (at < line.size() && !blank(at)) ++at;
+        args.push_back({toUtf8(line.substr(0, at)), 0, at});
+    }
+
+    std::wstring text;
+    std::size_t backslashes = 0;
+    int quotes = 0;  // 1 inside quotes; 2 after a closing one, which a third may follow
+    for (std::size_t begin = at;;) {
+        if (at == line.size() || (quotes == 0 && blank(at))) {
+            if (at > begin) args.push_back({toUtf8(text), begin, at});
+            while (blank(at)) ++at;
+            if (at == line.size()) return args;
+            text.clear();
+            backslashes = 0;
+            begin = at;
+        }
+        const wchar_t c = line[at++];
+        if (c != L'"') {
+            backslashes = c == L'\\' ? backslashes + 1 : 0;
+            text += c;
+            continue;
+        }
+        // Before a quote, each pair of backslashes is one; one left over
+        // makes the quote a character of the text.
+        text.resize(text.size() - backslashes / 2 - backslashes % 2);
+        if (backslashes % 2 == 1) {
+            text += L'"';
+        } else {
+            ++quotes;
+        }
+        backslashes = 0;
+        // Of quotes in a row, every third is a character of the text.
+        for (; at < line.size() && line[at] == L'"'; ++at) {
+            if (++quotes == 3) {
+                text += L'"';
+                quotes = 0;
+            }
+        }
+        if (quotes == 2) quotes = 0;
+    }
+}
+
+void blankArguments(wchar_t* commandLine, std::span<const std::size_t> indices) {
+    const std::vector<CommandLineArgument> args = commandLineArguments(commandLine);
+    for (const std::size_t i : indices) {
+        if (i < args.size())
+            std::fill(commandLine + args[i].begin, commandLine + args[i].end, L'x');
+    }
 }
 
 std::string systemMessage(unsigned long code) {

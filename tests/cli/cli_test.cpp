@@ -293,6 +293,16 @@ const std::string kNotFound =
     "corvane: the desktop application is not installed (install the corvane-desktop package); "
     "run with -cli for the command line\n";
 
+// What the stand-in module prints: the arguments it was handed, and on
+// Windows the command line as other programs read it.
+std::string desktopSaw(const std::string& args, [[maybe_unused]] const std::string& commandLine) {
+    std::string out = "desktop " + args + "\n";
+#ifdef _WIN32
+    out += "command line " + commandLine + "\n";
+#endif
+    return out;
+}
+
 TEST_F(DesktopMode, MissingModuleIsOneLine) {
     const Outcome got = run({"-account", "example.com"});
     EXPECT_EQ(got.status, 1);
@@ -302,17 +312,30 @@ TEST_F(DesktopMode, MissingModuleIsOneLine) {
 
 TEST_F(DesktopMode, ModuleBesideExecutableGetsArgumentsAndGivesStatus) {
     fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / "bin" / kModuleName);
-    for (const auto& [argv, shown] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-             {{"corvane"}, "corvane"},
-             {{"corvane", "-account", "x", "-cli=false"}, "corvane|-account|x|-cli=false"},
-             {{"corvane", "run", "-cli"}, "corvane|run|-cli"},
-             // The module sees the arguments as other users would: secrets blanked.
+    struct Run {
+        std::vector<std::string> argv;
+        std::string shown;
+        std::string commandLine;  // as the test's runner quotes it for Windows
+    };
+    const std::string x(19, 'x');
+    for (const auto& [argv, shown, commandLine] : std::vector<Run>{
+             {{"corvane"}, "corvane", "corvane"},
+             {{"corvane", "-account", "x", "-cli=false"},
+              "corvane|-account|x|-cli=false",
+              "corvane -account x -cli=false"},
+             {{"corvane", "run", "-cli"}, "corvane|run|-cli", "corvane run -cli"},
+             // The module and other programs see the arguments with the secrets blanked.
              {{"corvane", "-passcode", "s3cret", "--pin=1234", "-account", "x"},
-              "corvane|-passcode|xxxxxx|xxxxxxxxxx|-account|x"},
+              "corvane|-passcode|xxxxxx|xxxxxxxxxx|-account|x",
+              "corvane -passcode xxxxxx xxxxxxxxxx -account x"},
+             // Blanked in the command line with its quotes and escapes: "correct \"horse\"".
+             {{"corvane", "--passcode", "correct \"horse\"", "-pin=1234", "-account", "x y"},
+              "corvane|--passcode|" + x.substr(4) + "|xxxxxxxxx|-account|x y",
+              "corvane --passcode " + x + " xxxxxxxxx -account \"x y\""},
          }) {
         const Outcome got = runProcess(exe_.string(), argv);
         EXPECT_EQ(got.status, 7);
-        EXPECT_EQ(got.out, "desktop " + shown + "\n");
+        EXPECT_EQ(got.out, desktopSaw(shown, commandLine));
         EXPECT_EQ(got.err, "");
     }
 }
@@ -322,7 +345,7 @@ TEST_F(DesktopMode, ModuleInInstalledFolderIsFound) {
     fs::copy_file(FAKE_DESKTOP_MODULE, dir_ / CORVANE_MODULE_DIR / kModuleName);
     const Outcome got = run({});
     EXPECT_EQ(got.status, 7);
-    EXPECT_EQ(got.out, "desktop corvane\n");
+    EXPECT_EQ(got.out, desktopSaw("corvane", "corvane"));
 }
 
 TEST_F(DesktopMode, ModuleWithoutEntryIsOneLine) {

@@ -1,8 +1,12 @@
 #include <windows.h>
 
+#include <shellapi.h>
 #include <userenv.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "../cli/run_process.h"
 #include "store/timestamp.h"
@@ -28,6 +32,12 @@ TEST(HomeDir, IsTheUserProfileFolderInUtf8) {
     EXPECT_NE(GetFileAttributesW(toWide(homeDir()).value().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+std::vector<std::string> texts(const std::vector<CommandLineArgument>& args) {
+    std::vector<std::string> out;
+    for (const CommandLineArgument& arg : args) out.push_back(arg.text);
+    return out;
+}
+
 TEST(CommandLineArguments, ReachTheParserAsUtf8) {
     const auto args = commandLineArguments(
         L"\"C:\\Program Files\\CorVane\\corvane.exe\" -cli -account caf\u00e9 "
@@ -41,7 +51,51 @@ TEST(CommandLineArguments, ReachTheParserAsUtf8) {
                                                "\xf0\x9f\x94\x91",
                                                "C:\\a b\\",
                                                "x\"y"};
-    EXPECT_EQ(args, expected);
+    EXPECT_EQ(texts(args), expected);
+}
+
+// Quotes, backslashes before them and runs of them, blanks around and
+// inside, quotes left open, and a quoted program name with text glued on.
+const std::vector<std::wstring> kCommandLines = {
+    L"",
+    L"corvane",
+    L"  lead\tand  trail\t ",
+    L"\"C:\\Program Files\\corvane.exe\"-cli -pin 1234",
+    L"\"unterminated program",
+    L"p \"\" \"\"\"\" a\"\"\"b\"\"\"c \"\"\"\"\"\" \"\"\"a\"\"\" b",
+    L"p \"a\"\"b\" \"a\"\"\"b\" a\"\"b \"a b\"c\" d e\"",
+    L"p \\\\\\\"a \\\\\\\\\"b c\" d\\\\ a\\b\\\\c \\\\server\\share\\",
+    L"p -passcode \"correct \\\"horse\\\"\" --pin=\"12 34\" -account x",
+    L"p \"-passcode=unterminated secret",
+    L"p \u00e9\U0001F511 \"\u65e5 \u672c\"",
+};
+
+// The program's own splitting and Windows' (here Wine's) agree.
+TEST(CommandLineArguments, SplitAsCommandLineToArgvW) {
+    for (const std::wstring& line : kCommandLines) {
+        int argc = 0;
+        const std::unique_ptr<LPWSTR, decltype(&LocalFree)> argv(
+            CommandLineToArgvW(line.c_str(), &argc), &LocalFree);
+        ASSERT_TRUE(argv);
+        std::vector<std::string> expected;
+        for (int i = 0; i < argc; ++i) expected.push_back(toUtf8(argv.get()[i]));
+        EXPECT_EQ(texts(commandLineArguments(line)), expected) << toUtf8(line);
+    }
+}
+
+// Blanking one argument turns it into x's and splits every other as before.
+TEST(CommandLineArguments, BlankingOneLeavesTheOthers) {
+    for (const std::wstring& line : kCommandLines) {
+        const auto before = commandLineArguments(line);
+        for (std::size_t i = 1; i < before.size(); ++i) {
+            std::wstring blanked = line;
+            const std::size_t at[] = {i};
+            blankArguments(blanked.data(), at);
+            auto expected = texts(before);
+            expected[i] = std::string(before[i].end - before[i].begin, 'x');
+            EXPECT_EQ(texts(commandLineArguments(blanked)), expected) << toUtf8(blanked);
+        }
+    }
 }
 
 // A crash ends the process at once with the exception's code, before Windows
