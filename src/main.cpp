@@ -32,10 +32,11 @@ namespace {
 using DesktopMain = int (*)(int argc, char** argv);
 constexpr const char* kEntryName = "corvane_desktop_main";
 constexpr std::string_view kRunCliHint = "; run with -cli for the command line";
-constexpr std::string_view kNotInstalled =
-    "the desktop application is not installed (install the corvane-desktop package)";
 
 #ifdef _WIN32
+constexpr std::string_view kNotInstalled =
+    "the desktop application is not installed (corvane-desktop.dll is missing beside "
+    "corvane.exe; reinstall CorVane with its installer)";
 using Path = std::wstring;
 using Handle = HMODULE;
 constexpr const wchar_t* kModuleFile = L"corvane-desktop.dll";
@@ -88,6 +89,8 @@ void showError(const std::string& text) {
                 L"CorVane", MB_OK | MB_ICONERROR);
 }
 #else
+constexpr std::string_view kNotInstalled =
+    "the desktop application is not installed (install the corvane-desktop package)";
 using Path = std::string;
 using Handle = void*;
 constexpr const char* kModuleFile = "corvane-desktop.so";

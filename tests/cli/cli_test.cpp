@@ -289,9 +289,15 @@ protected:
 
 const std::string kModuleName = DESKTOP_MODULE_NAME;
 
+#ifdef _WIN32
+const std::string kNotFound =
+    "corvane: the desktop application is not installed (corvane-desktop.dll is missing beside "
+    "corvane.exe; reinstall CorVane with its installer); run with -cli for the command line\n";
+#else
 const std::string kNotFound =
     "corvane: the desktop application is not installed (install the corvane-desktop package); "
     "run with -cli for the command line\n";
+#endif
 
 // What the stand-in module prints: the arguments it was handed, and on
 // Windows the command line as other programs read it.
