@@ -50,8 +50,11 @@ Path executableDir() {
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 bool exists(const Path& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
+// The module's own DLLs come from its folder, the program's and the system's,
+// never from the current folder or PATH, where anyone may have put one.
 Handle openModule(const Path& p) {
-    return LoadLibraryExW(p.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return LoadLibraryExW(p.c_str(), nullptr,
+                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 }
 void closeModule(Handle h) { FreeLibrary(h); }
 DesktopMain findEntry(Handle h) {
@@ -171,6 +174,11 @@ int runDesktop(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // DLLs loaded by name from here on come from the program's folder and the
+    // system's only.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+#endif
     // The arguments may hold the passcode and PIN already, and the prompt
     // reads them next: no core dump may hold them, in either mode.
     corvane::util::disableCoreDumps();

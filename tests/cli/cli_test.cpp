@@ -379,4 +379,26 @@ TEST_F(DesktopMode, UnloadableModuleIsOneLine) {
     EXPECT_EQ(std::ranges::count(got.err, '\n'), 1) << got.err;
 }
 
+#ifdef _WIN32
+// The desktop module's own DLLs come from its folder or the system's, never
+// from the current folder, where anyone may have left one.
+TEST_F(DesktopMode, DependencyInTheCurrentFolderIsNotLoaded) {
+    fs::copy_file(DEPENDENT_MODULE, dir_ / "bin" / kModuleName);
+    const fs::path dependency = fs::path(DEPENDENCY_DLL).filename();
+    fs::create_directory(dir_ / "work");
+    fs::copy_file(DEPENDENCY_DLL, dir_ / "work" / dependency);
+    const fs::path was = fs::current_path();
+    fs::current_path(dir_ / "work");
+    const Outcome planted = run({});
+    fs::current_path(was);
+    EXPECT_EQ(planted.status, 1);
+    EXPECT_TRUE(planted.err.starts_with("corvane: cannot load the desktop module: "))
+        << planted.err;
+
+    // Beside the module it is loaded: the folder made the difference.
+    fs::copy_file(DEPENDENCY_DLL, dir_ / "bin" / dependency);
+    EXPECT_EQ(run({}).status, 7);
+}
+#endif
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Stands in for the desktop module: prints the arguments it was handed (on
 // Windows also the process's command line) and returns a status of its own.
-// Built without the entry under NO_ENTRY.
+// Built without the entry under NO_ENTRY, and needing a DLL of its own under
+// WITH_DEPENDENCY.
 
 #include <cstdio>
 #include <string>
@@ -12,6 +13,10 @@
 #define CORVANE_EXPORT __declspec(dllexport)
 #else
 #define CORVANE_EXPORT __attribute__((visibility("default")))
+#endif
+
+#ifdef WITH_DEPENDENCY
+extern "C" __declspec(dllimport) int corvane_dependency_status();
 #endif
 
 #ifndef NO_ENTRY
@@ -35,7 +40,11 @@ extern "C" CORVANE_EXPORT int corvane_desktop_main(int argc, char** argv) {
     line += "command line " + utf8 + '\n';
 #endif
     if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) return 1;
+#ifdef WITH_DEPENDENCY
+    return corvane_dependency_status();
+#else
     return 7;
+#endif
 }
 #else
 extern "C" CORVANE_EXPORT int corvane_other_entry() { return 0; }
