@@ -1,4 +1,5 @@
-# Installation, the two Debian packages, and the Windows executable's resources.
+# Installation, the two Debian packages, and the Windows executable's resources
+# and its console twin.
 # Components: `cli` (the executable, its man page) needs no Qt; `desktop`
 # (the module and what menus and software centres read) does.
 
@@ -21,6 +22,20 @@ if(WIN32)
     # still starts at main().
     target_link_options(corvane PRIVATE /MANIFEST:NO /ENTRY:mainCRTStartup)
   endif()
+
+  # corvane.com, the same program as a console one: cmd and PowerShell run it
+  # first for "corvane" and wait for it, so that the prompt gets the passcode
+  # typed next and the exit status reaches %ERRORLEVEL%. Built from the same
+  # main, with whatever corvane.exe is built with, rather than as a launcher
+  # of corvane.exe: one process, which owns the console it prompts on and
+  # blanks its own command line.
+  add_executable(corvane_console src/main.cpp resources/windows/corvane.rc)
+  target_compile_definitions(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,COMPILE_DEFINITIONS>)
+  target_link_libraries(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,LINK_LIBRARIES>)
+  target_link_options(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,LINK_OPTIONS>)
+  set_target_properties(corvane_console PROPERTIES OUTPUT_NAME corvane SUFFIX .com
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  install(TARGETS corvane_console RUNTIME DESTINATION bin COMPONENT cli)
 endif()
 
 if(UNIX AND NOT APPLE)

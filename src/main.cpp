@@ -67,9 +67,11 @@ std::string loadError() { return "error " + std::to_string(GetLastError()); }
 UINT savedOutputCodePage = 0;
 bool errorsUnseen = false;  // no standard error, and no console to show it
 
-// A windowed program starts without standard streams. Started from a console,
-// it writes what is not redirected to that console, in UTF-8 while it runs.
-// Either way lines end in LF alone, as on Linux: callers compare the bytes.
+// The windowed corvane.exe starts without standard streams. Started from a
+// console, it writes what is not redirected to that console; corvane.com, the
+// same program as a console one, has the console from the start. Either writes
+// to the console in UTF-8 while it runs, and lines end in LF alone, as on
+// Linux: callers compare the bytes.
 void setUpStreams() {
     const bool outMissing = GetStdHandle(STD_OUTPUT_HANDLE) == nullptr;
     const bool errMissing = GetStdHandle(STD_ERROR_HANDLE) == nullptr;
@@ -77,11 +79,13 @@ void setUpStreams() {
         std::FILE* reopened = nullptr;
         if (outMissing) freopen_s(&reopened, "CONOUT$", "w", stdout);
         if (errMissing) freopen_s(&reopened, "CONOUT$", "w", stderr);
-        savedOutputCodePage = GetConsoleOutputCP();
-        SetConsoleOutputCP(CP_UTF8);
-        std::atexit([] { SetConsoleOutputCP(savedOutputCodePage); });
     } else {
         errorsUnseen = errMissing;
+    }
+    savedOutputCodePage = GetConsoleOutputCP();  // 0 without a console
+    if (savedOutputCodePage != 0) {
+        SetConsoleOutputCP(CP_UTF8);
+        std::atexit([] { SetConsoleOutputCP(savedOutputCodePage); });
     }
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);

@@ -14,6 +14,10 @@
 #include "run_process.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
+#include <cstring>
+
 #include "util/win_text.h"
 #endif
 
@@ -398,6 +402,31 @@ TEST_F(DesktopMode, DependencyInTheCurrentFolderIsNotLoaded) {
     // Beside the module it is loaded: the folder made the difference.
     fs::copy_file(DEPENDENCY_DLL, dir_ / "bin" / dependency);
     EXPECT_EQ(run({}).status, 7);
+}
+
+// corvane.com, which cmd and PowerShell run for "corvane", is the same
+// program built for the console, so they wait for it and get its status.
+TEST(ConsoleFront, IsAConsoleProgramThatGivesTheStatus) {
+    const auto subsystem = [](const std::string& path) {
+        std::string bytes(4096, '\0');
+        std::ifstream(path, std::ios::binary)
+            .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        IMAGE_DOS_HEADER dos{};
+        std::memcpy(&dos, bytes.data(), sizeof dos);
+        IMAGE_NT_HEADERS64 nt{};
+        std::memcpy(&nt, bytes.data() + dos.e_lfanew, sizeof nt);
+        return nt.OptionalHeader.Subsystem;
+    };
+    EXPECT_EQ(subsystem(CORVANE_CONSOLE_EXE), IMAGE_SUBSYSTEM_WINDOWS_CUI);
+    EXPECT_EQ(subsystem(kExe), IMAGE_SUBSYSTEM_WINDOWS_GUI);
+
+    const Outcome refused = runProcess(CORVANE_CONSOLE_EXE, cli({"-pin", "0000"}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "PIN error: Sorry, Your PIN number cannot be 0000!\n");
+    const Outcome derived = runProcess(CORVANE_CONSOLE_EXE, cli({"-type", "1"}));
+    EXPECT_EQ(derived.status, 0);
+    EXPECT_EQ(derived.out, kType1);
 }
 #endif
 
