@@ -26,6 +26,7 @@
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
 #include "util/files.h"
+#include "util/paths.h"
 #include "util/utf8.h"
 
 namespace corvane::ui {
@@ -99,8 +100,8 @@ public:
 private:
     // Both file dialogs start where the last file went, at first at home.
     [[nodiscard]] QString folder() const {
-        return state_.SummaryFolder.empty() ? QDir::homePath()
-                                            : QString::fromStdString(state_.SummaryFolder);
+        return QString::fromStdString(state_.SummaryFolder.empty() ? util::homeDir()
+                                                                   : state_.SummaryFolder);
     }
     void keepFolderOf(const QString& path) {
         state_.SummaryFolder = QFileInfo(path).absolutePath().toStdString();
@@ -138,8 +139,7 @@ private:
         chooser->selectFile(u"corvane-summary.txt"_s);
         connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
             keepFolderOf(path);
-            const util::Status saved =
-                util::writeFileAtomic(QFile::encodeName(path).toStdString(), text_);
+            const util::Status saved = util::writeFileAtomic(path.toStdString(), text_);
             if (!saved) showError(this, saved.error().message);
         });
         chooser->open();
@@ -186,7 +186,7 @@ util::Status printSummary(const QString& report, QPrinter& printer) {
         layOutPages(report, writer);
     }
     const QByteArray& bytes = pdf.data();
-    return util::writeFileAtomic(QFile::encodeName(printer.outputFileName()).toStdString(),
+    return util::writeFileAtomic(printer.outputFileName().toStdString(),
                                  std::string_view(bytes.constData(), bytes.size()));
 }
 

@@ -56,7 +56,12 @@ SingleInstance::SingleInstance(const QString& key, const QString& lockPath)
 
 util::Result<std::unique_ptr<SingleInstance>> SingleInstance::claim() {
     const QString key = instanceKey();
+#if defined(Q_OS_WIN)
+    // Qt's runtime folder there is the profile folder itself; this one follows a test's.
+    const QString dir = QString::fromStdString(util::homeDir());
+#else
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     std::unique_ptr<SingleInstance> instance(
         new SingleInstance(key, QDir(dir).filePath(key + u".lock"_s)));
     const QDeadlineTimer deadline(kHandOverMs);

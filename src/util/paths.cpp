@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -14,8 +16,16 @@
 
 namespace corvane::util {
 
+namespace {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, before any thread
+std::optional<std::string> testHome;
+}  // namespace
+
+void setHomeDirForTests(std::string dir) { testHome = std::move(dir); }
+
 #ifdef _WIN32
 std::string homeDir() {
+    if (testHome) return *testHome;
     PWSTR profile = nullptr;
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile);
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(profile, &CoTaskMemFree);
@@ -25,6 +35,7 @@ std::string homeDir() {
 }
 #else
 std::string homeDir() {
+    if (testHome) return *testHome;
     // NOLINTNEXTLINE(concurrency-mt-unsafe): the program never changes its environment
     const char* home = std::getenv("HOME");
     return home != nullptr ? std::string(home) : std::string();

@@ -9,6 +9,11 @@ namespace corvane::util {
 // empty text when it cannot be determined.
 std::string homeDir();
 
+// For tests only: homeDir() answers `dir` from now on. Windows' profile folder
+// follows no environment variable, and a test must never touch the user's own
+// files; the program itself never calls this.
+void setHomeDirForTests(std::string dir);
+
 // Joins two path texts with the platform's separator and normalises the
 // result: repeated separators and "." and ".." elements are resolved (on
 // Windows "/" counts as a separator too, and ".." stops at a drive or share).

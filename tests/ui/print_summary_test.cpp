@@ -125,14 +125,14 @@ TEST_F(SummaryWindow, BothDialogsStartAtHomeThenWhereTheLastFileWent) {
     ASSERT_NE(print, nullptr);
     if (print->printer()->outputFormat() != QPrinter::PdfFormat)
         GTEST_SKIP() << "a printer is installed: the dialog offers it first";
-    EXPECT_EQ(print->printer()->outputFileName(), QDir::home().filePath(u"corvane-summary.pdf"_s));
+    EXPECT_EQ(print->printer()->outputFileName(), home().filePath(u"corvane-summary.pdf"_s));
     print->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     window_->findChild<QPushButton*>(u"saveTextButton"_s)->click();
     auto* chooser = window_->findChild<QFileDialog*>(u"saveTextDialog"_s);
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->directory(), QDir::home());
+    EXPECT_EQ(chooser->directory(), home());
     QTemporaryDir elsewhere;
     chooser->selectFile(elsewhere.filePath(u"accounts.txt"_s));
     static_cast<QDialog*>(chooser)->accept();

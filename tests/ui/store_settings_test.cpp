@@ -62,7 +62,7 @@ TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
     EXPECT_EQ(find<QLabel>("delayLabel")->text(), u"7s"_s);
     auto* location = find<QLineEdit>("locationEntry");
     EXPECT_EQ(location->text(), u""_s);
-    EXPECT_EQ(location->placeholderText(), QDir::homePath());
+    EXPECT_EQ(location->placeholderText(), QString::fromStdString(util::homeDir()));
     EXPECT_FALSE(location->isEnabled());
     EXPECT_FALSE(find<QPushButton>("browseButton")->isEnabled());
 
@@ -70,7 +70,7 @@ TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
     save();
     EXPECT_TRUE(closedAndDeleted(watched));
     const config::Prefs& saved = state_.Prefs;
-    EXPECT_EQ(saved.StoreLocation, QDir::homePath().toStdString());
+    EXPECT_EQ(saved.StoreLocation, util::homeDir());
     EXPECT_EQ(saved.DefaultPasswordType, -1);
     EXPECT_EQ(saved.Algorithm, -1);
     EXPECT_EQ(saved.DefaultCustomLength, 16);
@@ -137,7 +137,7 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     state_.Prefs.StoreAccounts = true;
 
     // A directory where the temporary preferences file must go makes the write fail.
-    const QString blocker = QDir::home().filePath(u".corvane.json.tmp"_s);
+    const QString blocker = home().filePath(u".corvane.json.tmp"_s);
     ASSERT_TRUE(QDir().mkpath(blocker));
     ASSERT_NE(open(), nullptr);
     find<QCheckBox>("storeCheck")->setChecked(false);
@@ -166,7 +166,11 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
 }
 
 TEST_F(StoreSettingsWindow, StartAtLoginIsTheAutostartEntryWrittenOnSaveAndRemovedAgain) {
-    const QString entry = QDir::home().filePath(u".config/autostart/app.corvane.CorVane.desktop"_s);
+#ifdef _WIN32
+    GTEST_SKIP() << "the Run value is the user's own; the installed program's test under Wine "
+                    "checks it";
+#endif
+    const QString entry = home().filePath(u".config/autostart/app.corvane.CorVane.desktop"_s);
     ASSERT_NE(open(), nullptr);
     auto* login = find<QCheckBox>("loginCheck");
     EXPECT_FALSE(login->isChecked());
@@ -185,7 +189,7 @@ TEST_F(StoreSettingsWindow, StartAtLoginIsTheAutostartEntryWrittenOnSaveAndRemov
     login->setChecked(false);
     save();
     EXPECT_FALSE(QFile::exists(entry));
-    EXPECT_TRUE(QDir(QDir::home().filePath(u".config/autostart"_s)).isEmpty());
+    EXPECT_TRUE(QDir(home().filePath(u".config/autostart"_s)).isEmpty());
     EXPECT_EQ(state_.Prefs, prefs) << "the setting is no preference";
 }
 

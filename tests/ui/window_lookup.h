@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include "util/paths.h"
+
+// The home folder the program sees: a scratch folder in every widget test.
+inline QDir home() { return QDir(QString::fromStdString(corvane::util::homeDir())); }
 
 // The child of `parent` with this object name; a test failure when missing.
 template <class T>
