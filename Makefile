@@ -13,10 +13,10 @@ test: BENCH := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
-asan-build asan-test tsan-test format-check tidy wine-test windows-installer fuzz: GROUPS := test
+asan-build asan-test tsan-test format-check tidy windows-configure wine-test windows-installer fuzz: GROUPS := test
 
 .PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy \
-  wine-test windows-installer run bench package clean fuzz fuzz-smoke
+  windows-configure wine-test windows-installer run bench package clean fuzz fuzz-smoke
 
 all: build
 
@@ -65,18 +65,20 @@ tidy: asan-build
 	run-clang-tidy-16 -quiet -p build-asan -header-filter='$(CURDIR)/(src|tests|bench|fuzz)/' \
 	  '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
 
-# Everything but the desktop module, cross-compiled for Windows and tested
-# under Wine, the installer included.
-wine-test: deps
-	cmake --preset windows-cross
+# The whole program cross-compiled for Windows, desktop included, and tested
+# under Wine, the installer too. Qt for Windows is built from Debian's source
+# the first time, into a cache folder that later builds and clones reuse.
+windows-configure: deps
+	qt=$$(scripts/build-qt-windows.sh) && cmake --preset windows-cross -DCORVANE_QT_WINDOWS="$$qt"
+
+wine-test: windows-configure
 	cmake --build --preset windows-cross
 	ctest --preset windows-cross
 
 # The Windows installer of the cross build, build-windows/corvane-setup.exe;
 # CORVANE_SIGN_CERT and CORVANE_SIGN_KEY (PEM files) sign it.
-windows-installer: deps
-	cmake --preset windows-cross
-	cmake --build --preset windows-cross --target corvane
+windows-installer: windows-configure
+	cmake --build --preset windows-cross --target corvane corvane_desktop
 	scripts/windows-installer.sh build-windows build-windows/corvane-setup.exe
 
 run: build

@@ -13,6 +13,21 @@ if(NOT TARGET nlohmann_json::nlohmann_json)
     INTERFACE_INCLUDE_DIRECTORIES ${host_headers})
 endif()
 
+if(CORVANE_BUILD_DESKTOP)
+  # Qt for Windows, built by scripts/build-qt-windows.sh; moc, rcc and uic are
+  # the host's own Qt tools of the same version.
+  if(NOT CORVANE_QT_WINDOWS)
+    message(FATAL_ERROR "The desktop module needs Qt for Windows: configure with "
+      "-DCORVANE_QT_WINDOWS=\"$(scripts/build-qt-windows.sh)\" (make wine-test does), "
+      "or leave the desktop out with -DCORVANE_BUILD_DESKTOP=OFF")
+  endif()
+  list(APPEND CMAKE_FIND_ROOT_PATH ${CORVANE_QT_WINDOWS})
+  execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+    OUTPUT_VARIABLE host_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(QT_HOST_PATH /usr)
+  set(Qt6HostInfo_DIR /usr/lib/${host_multiarch}/cmake/Qt6HostInfo)
+endif()
+
 if(CORVANE_BUILD_TESTS)
   # GoogleTest from Debian's source package, built with the cross compiler.
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -15,6 +15,7 @@ test=(
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
   clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16
   g++-mingw-w64-x86-64-posix googletest wine64 nsis osslsigncode
+  xvfb openbox trayer xdotool xclip x11-utils
 )
 bench=(
   libbenchmark-dev
@@ -44,11 +45,28 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-# env, not export: sudo resets the environment it passes on.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }  # sudo resets the environment
+
+# The tests build Qt for Windows from Debian's qt6-base source, which needs a
+# deb-src entry: the same addresses and suites as the machine's Debian entries
+# for its release, read from the package lists, signed by the same archive keys.
+src_list=/etc/apt/sources.list.d/corvane-deb-src.list
+needs_src=
+[[ " $* " == *" test "* ]] && [ ! -f "$src_list" ] && needs_src=1
+[ ${#missing[@]} -eq 0 ] && [ -z "$needs_src" ] && exit 0
+
+apt_get update -qq
+if [ -n "$needs_src" ]; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  entries=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+    'Origin: Debian' 'Created-By: Packages' | awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
+  [ -n "$entries" ] || { echo "$0: no Debian $codename entry to take a deb-src entry from" >&2; exit 1; }
+  signed=
+  [ -f "$keyring" ] && signed="[signed-by=$keyring] "
+  sed "s|^|deb-src $signed|" <<<"$entries" | "${sudo[@]}" tee "$src_list" >/dev/null
+  apt_get update -qq
+fi
+[ ${#missing[@]} -eq 0 ] || apt_get install -y -qq --no-install-recommends "${missing[@]}"
