@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows installer from a Windows build folder: corvane.exe, the
 # console front corvane.com, and the desktop module with its Qt runtime when
-# the build has them (on Windows, windeployqt puts that runtime beside the
-# module first, its plugins under plugins\, where packaging/windows/qt.conf
-# sends Qt). The programs are stripped in a copy, never in the build folder.
+# the build has them (scripts/deploy-qt-windows.sh lays that runtime out
+# beside the module, its plugins under plugins\, where qt.conf sends Qt). The programs are stripped in a copy, never in the build folder.
 # When a certificate and key are given in CORVANE_SIGN_CERT and
 # CORVANE_SIGN_KEY (PEM files; CORVANE_SIGN_PASS for an encrypted key), every
 # program, the uninstaller and the installer are signed, time-stamped by the
@@ -39,20 +38,15 @@ mkdir "$stage"
 cp "$build/corvane.exe" "$stage/"
 [ -f "$build/corvane.com" ] && cp "$build/corvane.com" "$stage/"
 if [ -f "$build/corvane-desktop.dll" ]; then
-  # The module, every DLL windeployqt left beside it, and its plugins.
+  # The module, the DLLs laid out beside it, and its plugins.
   cp "$build"/*.dll "$stage/"
   [ -d "$build/plugins" ] && cp -r "$build/plugins" "$stage/"
   cp "$root/packaging/windows/qt.conf" "$stage/"
 fi
 
 programs() { find "$stage" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) "$@"; }
-# MinGW builds carry their debug sections; Visual Studio's keep them in .pdb
-# files, and a Windows machine may have no MinGW strip.
-if command -v x86_64-w64-mingw32-strip >/dev/null; then
-  programs -exec x86_64-w64-mingw32-strip {} +
-else
-  echo "x86_64-w64-mingw32-strip not found: the programs are packed unstripped" >&2
-fi
+# The build keeps its debug sections; users get none.
+programs -exec x86_64-w64-mingw32-strip {} +
 
 # The uninstaller removes what was installed and nothing else, deepest first:
 # /D= may have chosen a folder that holds the user's own files.

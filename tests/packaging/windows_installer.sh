@@ -6,8 +6,8 @@
 # user's Path) and desktop module, and uninstalls it; then installs it twice
 # with /D= into a folder holding a file of the user's. Each uninstall must
 # leave exactly what was there before: the user's file and folder, the user's
-# Path. The module is a stand-in, with a stand-in Qt plugin laid out as
-# windeployqt lays it out.
+# Path. The module is a stand-in, with a stand-in Qt plugin laid out as the
+# build lays out the real one.
 # Usage: windows_installer.sh <source dir> <build dir> <stand-in module> <scratch dir> <emulator command...>
 set -euo pipefail
 
