@@ -146,7 +146,14 @@ TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), u"edited password"_s);
+#ifdef _WIN32
+    EXPECT_EQ(
+        copied->data(
+            uR"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")"_s),
+        QByteArray(4, '\0'));
+#else
     EXPECT_EQ(copied->data(u"x-kde-passwordManagerHint"_s), "secret");
+#endif
 
     QWidget* notice = visibleWindow(u"clipboardNotice"_s);
     ASSERT_NE(notice, nullptr);

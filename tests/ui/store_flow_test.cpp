@@ -197,7 +197,9 @@ TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedMergesBoth) {
     EXPECT_EQ(state_->DB->GetAll()->size(), 2U) << "the account list shows both";
 }
 
-// A file fault is no typo: the notice names the cause and the file.
+#ifndef _WIN32
+// A file fault is no typo: the notice names the cause and the file. (FIFOs,
+// loops of links and file modes are POSIX's.)
 TEST_F(StoreFlowTest, StoreThatCannotBeReadNamesTheCause) {
     open();
     fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
@@ -238,6 +240,7 @@ TEST_F(StoreFlowTest, StoreThatCannotBeReadNamesTheCause) {
         std::filesystem::remove(path);
     }
 }
+#endif
 
 TEST_F(StoreFlowTest, StoreWaitsForAPauseInTyping) {
     open();

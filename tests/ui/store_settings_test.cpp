@@ -52,7 +52,9 @@ TEST_F(StoreSettingsWindow, OutOfRangePrefsShowDefaultsAndSaveBack) {
     state_.Prefs.ClipboardDelay = 7;
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(window_->windowTitle(), u"Settings"_s);
-    EXPECT_EQ(window_->size(), QSize(520, window_->sizeHint().height()));
+    if (kPinnedFontMetrics) {
+        EXPECT_EQ(window_->size(), QSize(520, window_->sizeHint().height()));
+    }
 
     EXPECT_EQ(find<QComboBox>("typeSelect")->currentIndex(), -1);
     EXPECT_EQ(find<QComboBox>("algorithmSelect")->currentIndex(), -1);
@@ -117,12 +119,13 @@ TEST_F(StoreSettingsWindow, ControlsFollowEachOtherUntilSaved) {
     EXPECT_EQ(chooser->fileMode(), QFileDialog::Directory);
     chooser->selectFile(folder.path());
     static_cast<QDialog*>(chooser)->accept();
-    EXPECT_EQ(location->text(), folder.path());
+    const QString shown = QDir::toNativeSeparators(folder.path());
+    EXPECT_EQ(location->text(), shown);
 
     EXPECT_EQ(state_.Prefs, before);
     save();
     EXPECT_TRUE(state_.Prefs.StoreAccounts);
-    EXPECT_EQ(state_.Prefs.StoreLocation, folder.path().toStdString());
+    EXPECT_EQ(state_.Prefs.StoreLocation, shown.toStdString());
     EXPECT_EQ(state_.Prefs.DefaultPasswordType, 1);
     EXPECT_EQ(state_.Prefs.DefaultCustomLength, 37);
     EXPECT_EQ(state_.Prefs.ClipboardDelay, 10);

@@ -12,6 +12,15 @@
 // The home folder the program sees: a scratch folder in every widget test.
 inline QDir home() { return QDir(QString::fromStdString(corvane::util::homeDir())); }
 
+// Whether widgets are laid out with the fonts the pinned sizes were measured
+// with. The offscreen platform finds them through fontconfig on Linux; on
+// Windows it has no fontconfig and falls back to another face, so sizes differ.
+#ifdef _WIN32
+inline constexpr bool kPinnedFontMetrics = false;
+#else
+inline constexpr bool kPinnedFontMetrics = true;
+#endif
+
 // The child of `parent` with this object name; a test failure when missing.
 template <class T>
 T* findNamed(const QWidget* parent, const char* name) {
