@@ -17,11 +17,6 @@ endif()
 if(WIN32)
   target_sources(corvane PRIVATE resources/windows/corvane.rc)
   set_target_properties(corvane PROPERTIES WIN32_EXECUTABLE ON)
-  if(MSVC)
-    # corvane.rc already carries the manifest, and the windowed program
-    # still starts at main().
-    target_link_options(corvane PRIVATE /MANIFEST:NO /ENTRY:mainCRTStartup)
-  endif()
 
   # corvane.com, the same program as a console one: cmd and PowerShell run it
   # first for "corvane" and wait for it, so that the prompt gets the passcode
