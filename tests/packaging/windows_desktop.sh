@@ -25,7 +25,7 @@ mkdir -p "$work"
 
 pids=()
 cleanup() {
-  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+  [ -z "${WINEPREFIX:-}" ] || "$(dirname "$wine64")/wineserver" -k 2>/dev/null || true
   [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
