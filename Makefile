@@ -76,7 +76,8 @@ wine-test: windows-configure
 	ctest --preset windows-cross
 
 # The Windows installer of the cross build, build-windows/corvane-setup.exe;
-# CORVANE_SIGN_CERT and CORVANE_SIGN_KEY (PEM files) sign it.
+# CORVANE_SIGN_CERT and CORVANE_SIGN_KEY (PEM files) sign it, time-stamped by
+# the RFC 3161 server at CORVANE_SIGN_TIMESTAMP when one is given.
 windows-installer: windows-configure
 	cmake --build --preset windows-cross --target corvane corvane_desktop
 	scripts/windows-installer.sh build-windows build-windows/corvane-setup.exe
