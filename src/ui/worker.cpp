@@ -2,7 +2,9 @@
 
 namespace corvane::ui {
 
-Worker::Worker() : thread_([this](const std::stop_token& stop) { serve(stop); }) {}
+Worker::Worker() : thread_([this](const std::stop_token& stop) { serve(stop); }) {
+    connect(this, &Worker::resultReady, this, &Worker::deliver, Qt::QueuedConnection);
+}
 
 Worker::~Worker() { finish(); }
 
@@ -27,7 +29,7 @@ void Worker::serve(const std::stop_token& stop) {
         results_.push_back(std::move(result));
         running_ = false;
         idle_.notify_all();
-        QMetaObject::invokeMethod(this, &Worker::deliver, Qt::QueuedConnection);
+        Q_EMIT resultReady(QPrivateSignal{});
     }
 }
 

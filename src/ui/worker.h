@@ -16,8 +16,11 @@ namespace corvane::ui {
 // its own, so the window keeps repainting and taking input meanwhile, and
 // hands each result back on the GUI thread. A job owns what it was given and
 // touches no widget and no shared state. The hand-over uses standard
-// synchronisation, which thread sanitizers see through, unlike Qt's futexes.
+// synchronisation, which thread sanitizers see through, unlike Qt's futexes:
+// through Qt's event queue passes only a wake-up whose connection was made on
+// the GUI thread, never memory the worker allocated.
 class Worker final : public QObject {
+    Q_OBJECT
     Q_DISABLE_COPY_MOVE(Worker)
 
 public:
@@ -36,6 +39,9 @@ public:
     // Waits for the running job, and drops the queued ones and every result
     // not yet handed back; what they hold wipes itself as they go.
     void finish();
+
+Q_SIGNALS:
+    void resultReady(QPrivateSignal);
 
 private:
     using Task = std::move_only_function<void()>;
