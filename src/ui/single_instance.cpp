@@ -36,13 +36,16 @@ QString instanceKey() {
                QCryptographicHash::hash(id, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-// Connects and leaves: the connection itself is the request to show the window.
+// The connection itself is the request to show the window; the first copy
+// closes it once it has. Staying until then keeps the request from ending
+// before the first copy took it, which on Windows (Wine at least) makes Qt's
+// pipe server give up listening.
 bool askToShow(const QString& key) {
     QLocalSocket socket;
     socket.connectToServer(key);
     if (!socket.waitForConnected(kRetryMs)) return false;
-    socket.disconnectFromServer();
-    return true;
+    return socket.state() == QLocalSocket::UnconnectedState ||
+           socket.waitForDisconnected(kHandOverMs);
 }
 
 }  // namespace
@@ -84,6 +87,7 @@ void SingleInstance::listen() {
         while (QLocalSocket* peer = server_.nextPendingConnection()) {
             QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             if (onHandOver_) onHandOver_();
+            peer->disconnectFromServer();
         }
     });
     // Without the socket later starts cannot hand over, but the lock still

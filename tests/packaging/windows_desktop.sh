@@ -85,10 +85,15 @@ gone() {
   done
   fail "window '$1' still open"
 }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+# Mapped and focused is not yet taking keys under Wine: give it a moment.
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.5
+}
 keys() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 40 "$1"; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Bounded: after a wipe Wine may leave a request for the selection unanswered.
+clipboard() { timeout 3 xclip -o -selection clipboard 2>/dev/null || true; }
 # Waits for the clipboard to hold exactly $1.
 clipboard_is() {
   for _ in $(seq 100); do
@@ -172,7 +177,10 @@ settings
 ! run_value | grep -qi corvane || fail "the Run value stayed after unticking Start at Login"
 
 # Closed, the program stays in the tray; a second start shows its window.
-xdotool windowclose "$main" 2>/dev/null || keys alt+F4
+# (Alt+F4 through the window manager: xdotool's windowclose destroys the X
+# window behind Wine's back, which no later show can bring back.)
+focus "$main"
+keys alt+F4
 gone 'CorVane Password Manager'
 (cd "$installed" && timeout 20 "$wine64" ./corvane.exe 2>/dev/null) || fail "the second start failed"
 main=$(main_window)
