@@ -42,17 +42,27 @@ bool endsTheProgram(int sig) {
     }
 }
 
+// A handler that ran meanwhile (a stop and `fg`) interrupts the call.
+bool setTerminal(int when, const termios& settings) {
+    int done = 0;
+    while ((done = ::tcsetattr(STDIN_FILENO, when, &settings)) != 0 && errno == EINTR) {
+    }
+    return done == 0;
+}
+
 // The typed part of a passcode must not reach whatever reads the terminal
 // next, where the shell would show it, and echo must be on again. A failure
 // here has nobody left to tell.
 void restoreTerminal() {
-    if (promptActive != 0) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+    if (promptActive != 0) setTerminal(TCSAFLUSH, savedTerminal);
 }
 
 void onEndingSignal(int sig) {
+    const int savedErrno = errno;
     restoreTerminal();
     ::sigaction(sig, &previousActions[static_cast<std::size_t>(sig)], nullptr);
     (void)std::raise(sig);  // delivered as before once this handler returns
+    errno = savedErrno;
 }
 
 // Echo off again after a stop, where the shell may have turned it on; the
@@ -61,7 +71,7 @@ void quietAgain() {
     termios now{};
     if (promptActive == 0 || ::tcgetattr(STDIN_FILENO, &now) != 0 || (now.c_lflag & ECHO) == 0)
         return;
-    if (::tcsetattr(STDIN_FILENO, TCSANOW, &quietTerminal) != 0) return;
+    if (!setTerminal(TCSANOW, quietTerminal)) return;
     (void)!::write(STDERR_FILENO, shownLabel.data(), shownLabel.size());
 }
 
@@ -107,7 +117,7 @@ public:
         take(SIGTSTP, onStop);
         take(SIGCONT, onContinue);
         std::atomic_signal_fence(std::memory_order_seq_cst);
-        promptActive = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quietTerminal) == 0 ? 1 : 0;
+        promptActive = setTerminal(TCSAFLUSH, quietTerminal) ? 1 : 0;
     }
     ~EchoOff() {
         restoreTerminal();

@@ -284,7 +284,7 @@ void MainWindow::showStoreState() {
 
 void MainWindow::clearResult() {
     ++inputsChanged_;
-    resultEntry_->clear();
+    clearSecretText(*resultEntry_);
     resultEntry_->setEnabled(false);
     copyButton_->setEnabled(false);
     saveButton_->hide();

@@ -179,6 +179,20 @@ TEST(Terminal, StopAndContinueAtThePromptKeepTheEchoRight) {
     EXPECT_TRUE(run.echoes());
 }
 
+// Started with `&`, the prompt stops as it turns echo off; after `fg` it
+// once read on with echo on, the turning off cut short by the continue.
+TEST(Terminal, PromptStartedInTheBackgroundHasEchoOffOnceInTheForeground) {
+    TerminalRun run("/bin/bash", {"bash", "-m", "-c",
+                                  "\"$0\" -cli -account example.com -pin 1234 & wait; "
+                                  "fg >/dev/null",
+                                  CORVANE_EXE});
+    EXPECT_TRUE(run.waitFor("Passcode: ").ends_with("Passcode: "));
+    EXPECT_FALSE(run.echoes());
+    run.type("correct horse\n");
+    EXPECT_EQ(run.waitFor("\n"), "\r\n");
+    EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+}
+
 // A fatal signal at the prompt once left echo off, and the typed part of the
 // passcode in the terminal's input, where the shell read it as a command.
 TEST(Terminal, SignalsThatEndTheProgramAtThePromptRestoreTheTerminal) {
