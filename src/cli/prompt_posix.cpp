@@ -93,7 +93,7 @@ void onStop(int /*sig*/) {
     sigset_t pending{};
     sigemptyset(&pending);
     sigaddset(&pending, SIGTSTP);
-    ::sigprocmask(SIG_UNBLOCK, &pending, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &pending, nullptr);
     (void)std::raise(SIGTSTP);
     ::sigaction(SIGTSTP, &ours, nullptr);
     quietAgain();

@@ -30,6 +30,7 @@ TEST(HideSecretArguments, BlanksEveryPasscodeAndPinValueInPlace) {
     for (const Case& c : cases) {
         std::vector<std::string> storage = c.args;
         std::vector<char*> argv;
+        argv.reserve(storage.size());
         for (std::string& a : storage) argv.push_back(a.data());
         hideSecretArguments(argv);
         EXPECT_EQ(storage, c.hidden);

@@ -160,10 +160,9 @@ TEST(Terminal, BothSecretsAreAskedForPasscodeFirst) {
 // passcode showed. Stopped, the terminal is as the user had it; continued,
 // echo is off again, even where the shell turned it on meanwhile.
 TEST(Terminal, StopAndContinueAtThePromptKeepTheEchoRight) {
-    TerminalRun run("/bin/bash", {"bash", "-m", "-c",
-                                  "\"$0\" -cli -account example.com -pin 1234; read -r; "
-                                  "stty echo; fg >/dev/null",
-                                  CORVANE_EXE});
+    const std::string script =
+        "\"$0\" -cli -account example.com -pin 1234; read -r; stty echo; fg >/dev/null";
+    TerminalRun run("/bin/bash", {"bash", "-m", "-c", script, CORVANE_EXE});
     ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
     run.type("correct");
     run.type("\x1a");  // the terminal's suspend character
@@ -182,10 +181,8 @@ TEST(Terminal, StopAndContinueAtThePromptKeepTheEchoRight) {
 // Started with `&`, the prompt stops as it turns echo off; after `fg` it
 // once read on with echo on, the turning off cut short by the continue.
 TEST(Terminal, PromptStartedInTheBackgroundHasEchoOffOnceInTheForeground) {
-    TerminalRun run("/bin/bash", {"bash", "-m", "-c",
-                                  "\"$0\" -cli -account example.com -pin 1234 & wait; "
-                                  "fg >/dev/null",
-                                  CORVANE_EXE});
+    const std::string script = "\"$0\" -cli -account example.com -pin 1234 & wait; fg >/dev/null";
+    TerminalRun run("/bin/bash", {"bash", "-m", "-c", script, CORVANE_EXE});
     EXPECT_TRUE(run.waitFor("Passcode: ").ends_with("Passcode: "));
     EXPECT_FALSE(run.echoes());
     run.type("correct horse\n");
