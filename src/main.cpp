@@ -230,8 +230,8 @@ int main(int argc, char** argv) {
     // Other programs read the command line from the process's parameters,
     // which GetCommandLineW returns: the secrets go from there at once.
     std::vector<std::size_t> inLine;
-    for (const std::size_t at : corvane::cli::secretArguments(std::span(argv + 1, argc - 1)))
-        inLine.push_back(at + 1);
+    const std::span<char*> afterName(argv + 1, utf8Args.size() - 1);
+    for (const std::size_t at : corvane::cli::secretArguments(afterName)) inLine.push_back(at + 1);
     corvane::util::blankArguments(GetCommandLineW(), inLine);
 #endif
 #ifdef SIGPIPE
@@ -241,8 +241,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string_view program = argc > 0 ? argv[0] : "corvane";
     auto options = corvane::cli::parseCommandLine(args, program, std::cerr);
-    // The options hold their own copies now: other local users no longer see
-    // the secrets among the arguments, and the desktop gets them blanked.
+    // The options hold their own copies now: the secrets go from the
+    // arguments (on Linux from the copies moved there at start), and the
+    // desktop gets them blanked.
     corvane::cli::hideSecretArguments(std::span(argv + (argc > 0 ? 1 : 0), args.size()));
     if (!options) return options.error().status;
     if (options->cli) {

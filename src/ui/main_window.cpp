@@ -80,6 +80,9 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
     placeOver(*this, nullptr);
 }
 
+// Qt frees the fields' text unwiped with the window.
+MainWindow::~MainWindow() { clearSecretText(*resultEntry_); }
+
 void MainWindow::buildControls() {
     const config::Prefs& prefs = state_.Prefs;
 
