@@ -1,7 +1,9 @@
 // Entry point: parses the options, runs the command-line mode, or loads the
 // desktop module (which alone links Qt) and hands the process over to it.
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <span>
 #include <string>
@@ -12,6 +14,7 @@
 #include "cli/prompt.h"
 #include "cli/run_cli.h"
 #include "util/core_dumps.h"
+#include "util/secure_bytes.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -175,6 +178,30 @@ int runDesktop(int argc, char** argv) {
     return fail(kNotInstalled);
 }
 
+#if defined(__linux__)
+// Runs before anything else of the program, before the libraries' own
+// initialisers too, and so before a core dump or another process could catch
+// the secrets among the arguments: dumps go off, and each argument that may
+// hold the passcode or PIN moves to locked memory, where main reads it, its
+// place in the arguments, which other processes read, overwritten with 'x'.
+void hideSecretsAtStart(int argc, char** argv, char** /*envp*/) {
+    corvane::util::disableCoreDumps();
+    if (argc < 2) return;
+    // Never destroyed: main and the desktop module hold pointers into it.
+    static auto* moved = new std::vector<corvane::util::SecureBytes>;
+    const std::span<char*> args(argv + 1, static_cast<std::size_t>(argc - 1));
+    for (const std::size_t at : corvane::cli::secretArguments(args)) {
+        const std::string_view text = args[at];
+        corvane::util::SecureBytes& copy = moved->emplace_back(text.size() + 1);  // with its NUL
+        std::memcpy(copy.data(), text.data(), text.size());
+        std::fill_n(args[at], text.size(), 'x');
+        args[at] = reinterpret_cast<char*>(copy.data());
+    }
+}
+
+[[gnu::used, gnu::section(".preinit_array")]] constexpr auto kAtStart = &hideSecretsAtStart;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,9 +210,11 @@ int main(int argc, char** argv) {
     // system's only.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 #endif
+#if !defined(__linux__)
     // The arguments may hold the passcode and PIN already, and the prompt
     // reads them next: no core dump may hold them, in either mode.
     corvane::util::disableCoreDumps();
+#endif
 #ifdef _WIN32
     setUpStreams();
     // The narrow arguments are in the ANSI code page, which cannot hold every
@@ -198,6 +227,12 @@ int main(int argc, char** argv) {
     utf8Argv.push_back(nullptr);
     argc = static_cast<int>(utf8Args.size());
     argv = utf8Argv.data();
+    // Other programs read the command line from the process's parameters,
+    // which GetCommandLineW returns: the secrets go from there at once.
+    std::vector<std::size_t> inLine;
+    const std::span<char*> afterName(argv + 1, utf8Args.size() - 1);
+    for (const std::size_t at : corvane::cli::secretArguments(afterName)) inLine.push_back(at + 1);
+    corvane::util::blankArguments(GetCommandLineW(), inLine);
 #endif
 #ifdef SIGPIPE
     // A closed pipe makes writes fail quietly instead of ending the process.
@@ -206,17 +241,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string_view program = argc > 0 ? argv[0] : "corvane";
     auto options = corvane::cli::parseCommandLine(args, program, std::cerr);
+    // The options hold their own copies now: the secrets go from the
+    // arguments (on Linux from the copies moved there at start), and the
+    // desktop gets them blanked.
+    corvane::cli::hideSecretArguments(std::span(argv + (argc > 0 ? 1 : 0), args.size()));
     if (!options) return options.error().status;
-    // Other local users can read a process's arguments: blank the secrets out
-    // now that they are copied, whichever mode runs.
-    corvane::cli::hideSecretArguments(*options, std::span(argv + 1, args.size()));
-#ifdef _WIN32
-    // Other programs read the command line from the process's parameters,
-    // which GetCommandLineW returns: the secrets go from there too.
-    std::vector<std::size_t> inLine;
-    for (const std::size_t at : options->secretArgs) inLine.push_back(at + 1);
-    corvane::util::blankArguments(GetCommandLineW(), inLine);
-#endif
     if (options->cli) {
         corvane::cli::promptForMissingSecrets(*options, std::cerr);
         return corvane::cli::runCLI(*options, std::cout, std::cerr);

@@ -13,9 +13,10 @@ namespace corvane::cli {
 namespace {
 
 // Where a parsed value goes; the member's type is the option's kind.
-using Field = std::variant<bool Options::*,           // switch
-                           std::string Options::*,    // text
-                           std::int64_t Options::*>;  // integer
+using Field = std::variant<bool Options::*,               // switch
+                           std::string Options::*,        // text
+                           util::SecureBytes Options::*,  // secret text
+                           std::int64_t Options::*>;      // integer
 
 struct OptionDef {
     std::string_view name;
@@ -57,6 +58,8 @@ ListingParts listingParts(const OptionDef& option, const Options& defaults) {
                 return {"", value ? " (default true)" : ""};
             } else if constexpr (std::is_same_v<T, std::string>) {
                 return {"string", value.empty() ? "" : " (default " + quote(value) + ")"};
+            } else if constexpr (std::is_same_v<T, util::SecureBytes>) {
+                return {"string", ""};
             } else {
                 return {"int", value == 0 ? "" : " (default " + std::to_string(value) + ")"};
             }
@@ -64,27 +67,51 @@ ListingParts listingParts(const OptionDef& option, const Options& defaults) {
         option.field);
 }
 
-void assignText(std::string& target, std::string_view value) {
-    util::wipe(target);  // a repeated passcode or PIN leaves no stale bytes
-    target.assign(value);
+// An argument that starts with one or two dashes (but is not "--"), split
+// into the name and the value given after "=".
+struct WrittenOption {
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+std::optional<WrittenOption> writtenOption(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-' || arg == "--") return std::nullopt;
+    WrittenOption written{arg.substr(arg[1] == '-' ? 2 : 1), std::nullopt};
+    if (const auto eq = written.name.find('='); eq != std::string_view::npos) {
+        written.value = written.name.substr(eq + 1);
+        written.name = written.name.substr(0, eq);
+    }
+    return written;
+}
+
+bool isSecretOption(std::string_view name) {
+    const OptionDef* option = findOption(name);
+    return option != nullptr && std::holds_alternative<util::SecureBytes Options::*>(option->field);
 }
 
 }  // namespace
-
-Options::~Options() {
-    util::wipe(passcode);
-    util::wipe(pin);
-}
 
 void writeLines(std::ostream& os, std::string_view text) {
     os.write(text.data(), static_cast<std::streamsize>(text.size()));
     os.flush();
 }
 
-void hideSecretArguments(const Options& options, std::span<char*> args) {
-    for (const std::size_t at : options.secretArgs) {
-        char* arg = args[at];
-        for (; *arg != '\0'; ++arg) *arg = 'x';
+std::vector<std::size_t> secretArguments(std::span<char* const> args) {
+    std::vector<std::size_t> found;
+    bool valueNext = false;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::optional<WrittenOption> written = writtenOption(args[at]);
+        const bool secret = written && isSecretOption(written->name);
+        const bool isValue = valueNext;  // "-pin -pin 1" sets the PIN to "-pin"
+        if (isValue || (secret && written->value)) found.push_back(at);
+        valueNext = !isValue && secret && !written->value;
+    }
+    return found;
+}
+
+void hideSecretArguments(std::span<char* const> args) {
+    for (const std::size_t at : secretArguments(args)) {
+        for (char* c = args[at]; *c != '\0'; ++c) *c = 'x';
     }
 }
 
@@ -120,25 +147,14 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
     Options options;
     auto next = args.begin();
     while (next != args.end()) {
-        const std::size_t at = static_cast<std::size_t>(next - args.begin());
         const std::string_view arg = *next;
-        if (arg.size() < 2 || arg[0] != '-') break;
-        std::size_t dashes = 1;
-        if (arg[1] == '-') {
-            if (arg.size() == 2) break;  // "--" ends the options
-            dashes = 2;
-        }
-        std::string_view name = arg.substr(dashes);
-        if (name.empty() || name[0] == '-' || name[0] == '=') {
-            return fail("bad flag syntax: " + std::string(arg));
-        }
+        // A lone "--" ends the options, as does the first argument that is none.
+        const std::optional<WrittenOption> written = writtenOption(arg);
+        if (!written) break;
+        const std::string_view name = written->name;
+        if (name.empty() || name[0] == '-') return fail("bad flag syntax: " + std::string(arg));
         ++next;
-
-        std::optional<std::string_view> value;
-        if (const auto eq = name.find('='); eq != std::string_view::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
+        std::optional<std::string_view> value = written->value;
 
         const OptionDef* option = findOption(name);
         if (option == nullptr) {
@@ -163,14 +179,12 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
             continue;
         }
 
-        const bool separate = !value;
         if (!value && next != args.end()) value = *next++;
         if (!value) return fail("flag needs an argument: -" + std::string(name));
         if (const auto* member = std::get_if<std::string Options::*>(&option->field)) {
-            assignText(options.*(*member), *value);
-            if (*member == &Options::passcode || *member == &Options::pin) {
-                options.secretArgs.push_back(separate ? at + 1 : at);
-            }
+            (options.*(*member)).assign(*value);
+        } else if (const auto* secret = std::get_if<util::SecureBytes Options::*>(&option->field)) {
+            options.*(*secret) = util::SecureBytes(*value);  // the one before is wiped
         } else {
             const auto number = parseInteger(*value);
             if (!number) {

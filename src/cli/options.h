@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "util/expected.h"
+#include "util/secure_bytes.h"
 
 namespace corvane::cli {
 
@@ -15,21 +16,12 @@ namespace corvane::cli {
 struct Options {
     bool cli = false;
     std::string account;
-    std::string passcode;
-    std::string pin;
+    util::SecureBytes passcode;
+    util::SecureBytes pin;
     std::int64_t version = 1;
     std::int64_t type = 0;
     bool special = false;
     bool v3 = false;
-    // Which of the parsed arguments (by index) held a passcode or PIN.
-    std::vector<std::size_t> secretArgs;
-
-    // Wipes the passcode and PIN. Declaring it leaves Options without move
-    // operations, so every copy is a full copy that wipes itself in turn.
-    ~Options();
-    Options() = default;
-    Options(const Options&) = default;
-    Options& operator=(const Options&) = default;
 };
 
 // Parsing that ends the program instead of yielding options: the status to
@@ -48,10 +40,16 @@ struct Exit {
 std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> args,
                                               std::string_view program, std::ostream& err);
 
-// Overwrites in place the arguments that held a passcode or PIN, so that
-// other local users no longer see them among the process's arguments.
-// `args` are the parsed arguments, as given to parseCommandLine.
-void hideSecretArguments(const Options& options, std::span<char*> args);
+// The indexes of the arguments that may hold a passcode or PIN: the value of
+// every -passcode and -pin, in either form, wherever it stands. Found without
+// parsing, so that the secrets can be hidden before anything else runs: where
+// parsing stops earlier, more is hidden, never less. `args` are the arguments
+// after the program's name.
+std::vector<std::size_t> secretArguments(std::span<char* const> args);
+
+// Overwrites those arguments in place with 'x', so that other local users no
+// longer see them among the process's arguments.
+void hideSecretArguments(std::span<char* const> args);
 
 // "Usage of <program>:" and two lines per option, in alphabetical order.
 std::string usageListing(std::string_view program);

@@ -1,11 +1,12 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
-#include <string>
+#include <utility>
 
 #include "cli/prompt.h"
 #include "util/secure_bytes.h"
-#include "util/win_text.h"
 
 namespace corvane::cli {
 namespace {
@@ -36,24 +37,38 @@ private:
 };
 
 // One line of the console, read as UTF-16, without its line end; empty at
-// end of input.
-void readSecretLine(HANDLE console, std::string& into) {
-    std::wstring line;
-    line.reserve(1024);  // a passcode rarely outgrows it, leaving no copies behind
-    for (wchar_t c = 0;;) {
+// end of input. The characters go straight into locked memory, growing by
+// copies that wipe the old buffer, and so does their UTF-8.
+util::SecureBytes readSecretLine(HANDLE console) {
+    util::SecureBytes line(256 * sizeof(wchar_t));
+    std::size_t length = 0;
+    for (;;) {
+        if ((length + 1) * sizeof(wchar_t) > line.size()) {
+            util::SecureBytes larger(line.size() * 2);
+            std::memcpy(larger.data(), line.data(), length * sizeof(wchar_t));
+            line = std::move(larger);
+        }
+        auto* chars = reinterpret_cast<wchar_t*>(line.data());
         DWORD n = 0;
-        if (!ReadConsoleW(console, &c, 1, &n, nullptr) || n == 0 || c == L'\n') break;
-        if (c != L'\r') line.push_back(c);
+        if (!ReadConsoleW(console, chars + length, 1, &n, nullptr) || n == 0 ||
+            chars[length] == L'\n')
+            break;
+        if (chars[length] != L'\r') ++length;
     }
-    util::wipe(into);
-    into = util::toUtf8(line);
-    util::wipe(line.data(), line.size() * sizeof(wchar_t));
+    if (length == 0) return {};
+    const auto* chars = reinterpret_cast<const wchar_t*>(line.data());
+    const int in = static_cast<int>(length);
+    const int n = WideCharToMultiByte(CP_UTF8, 0, chars, in, nullptr, 0, nullptr, nullptr);
+    util::SecureBytes utf8(static_cast<std::size_t>(std::max(n, 0)));
+    WideCharToMultiByte(CP_UTF8, 0, chars, in, reinterpret_cast<char*>(utf8.data()), n, nullptr,
+                        nullptr);
+    return utf8;
 }
 
-void ask(HANDLE console, std::string_view label, std::string& into, std::ostream& err) {
+void ask(HANDLE console, std::string_view label, util::SecureBytes& into, std::ostream& err) {
     const EchoOff quiet(console);  // before the prompt, so nothing typed after it shows
     writeLines(err, label);
-    readSecretLine(console, into);
+    into = readSecretLine(console);
     writeLines(err, "\n");  // the line end the user typed did not echo
 }
 

@@ -24,11 +24,11 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
         writeLines(err, std::string(kUsageLine) + "\n");
         return 1;
     }
-    if (const std::string message = core::ValidatePIN(options.pin); !message.empty()) {
+    if (const std::string message = core::ValidatePIN(options.pin.view()); !message.empty()) {
         writeLabelled(err, "PIN error:", message);
         return 1;
     }
-    if (const core::PasscodeCheck check = core::ValidatePasscode(options.passcode);
+    if (const core::PasscodeCheck check = core::ValidatePasscode(options.passcode.view());
         !check.message.empty()) {
         if (!check.warning) {
             writeLabelled(err, "Passcode error:", check.message);
@@ -48,8 +48,9 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
     }
     // Every type code has a length of 8, 16 or 64, which both algorithms
     // serve, so the command line needs no length check.
-    auto derived = core::Generate(core::StripURL(options.account), options.passcode, options.pin,
-                                  options.version, options.type, options.special, algorithm, 0);
+    auto derived =
+        core::Generate(core::StripURL(options.account), options.passcode.view(), options.pin.view(),
+                       options.version, options.type, options.special, algorithm, 0);
     if (!derived) {
         writeLabelled(err, "Error:", derived.error().message);
         return 1;

@@ -221,6 +221,7 @@ void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
 
     // Shown last: every input change above empties the result again.
     resultEntry_->setEnabled(true);
+    clearSecretText(*resultEntry_);  // the same password again, unless an input changed
     const std::string_view password = done.password.view();
     resultEntry_->setText(QString::fromUtf8(password.data(), std::ssize(password)));
     copyButton_->setEnabled(true);

@@ -80,6 +80,9 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
     placeOver(*this, nullptr);
 }
 
+// Qt frees the fields' text unwiped with the window.
+MainWindow::~MainWindow() { clearSecretText(*resultEntry_); }
+
 void MainWindow::buildControls() {
     const config::Prefs& prefs = state_.Prefs;
 
@@ -284,7 +287,7 @@ void MainWindow::showStoreState() {
 
 void MainWindow::clearResult() {
     ++inputsChanged_;
-    resultEntry_->clear();
+    clearSecretText(*resultEntry_);
     resultEntry_->setEnabled(false);
     copyButton_->setEnabled(false);
     saveButton_->hide();

@@ -37,6 +37,7 @@ class MainWindow final : public QWidget {
 public:
     // The store unlocks once passcode and PIN have rested for `unlockDelay`.
     MainWindow(AppState& state, std::chrono::milliseconds unlockDelay);
+    ~MainWindow() override;
 
     // Fills the form from a record picked in the account list.
     void onSelect(const store::AccountDetails& account);

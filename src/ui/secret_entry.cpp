@@ -71,4 +71,15 @@ util::SecureBytes secretText(const QLineEdit& entry) {
     return bytes;
 }
 
+void clearSecretText(QLineEdit& entry) {
+    // Held across clear(), each is left with this one owner, which wipes it.
+    QString text = entry.text();
+    QString shown = entry.displayText();
+    entry.clear();
+    for (QString* held : {&text, &shown}) {
+        if (held->isDetached())
+            util::wipe(held->data(), static_cast<std::size_t>(held->size()) * sizeof(QChar));
+    }
+}
+
 }  // namespace corvane::ui

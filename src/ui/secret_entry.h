@@ -16,4 +16,9 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder);
 // conversion is wiped too.
 util::SecureBytes secretText(const QLineEdit& entry);
 
+// Empties the entry and wipes what it held: its text and the copy of it laid
+// out for display, which Qt would free unwiped. A text still shared, as the
+// clipboard shares a copied password, is left to its other owner.
+void clearSecretText(QLineEdit& entry);
+
 }  // namespace corvane::ui

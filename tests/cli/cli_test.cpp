@@ -263,6 +263,27 @@ TEST(CommandLineCrypto, LibraryWithoutDigestsChangesNoPassword) {
 #endif
 }
 
+#ifndef _WIN32
+// A core dump or another process looking in the moment before main once
+// found the passcode among the arguments. By then, in either mode, dumps are
+// off and the secrets gone from the arguments.
+TEST(CommandLineSecrets, AreOutOfSightBeforeMainStarts) {
+    ASSERT_EQ(setenv("LD_PRELOAD", START_PROBE, 1), 0);
+    const Outcome cli = runProcess(kExe, {"corvane", "-cli", "-account", "example.com",
+                                          "--passcode=correct horse", "-pin", "1234"});
+    const Outcome desktop = runProcess(kExe, {"corvane", "-passcode", "pw", "-account", "x"});
+    unsetenv("LD_PRELOAD");
+    EXPECT_EQ(cli.out, kType0);
+    EXPECT_EQ(cli.err,
+              "at start:corvane -cli -account example.com xxxxxxxxxxxxxxxxxxxxxxxx -pin xxxx "
+              "core limit 0, dumpable 0\n");
+    EXPECT_TRUE(
+        desktop.err.starts_with("at start:corvane -passcode xx -account x core limit 0, "
+                                "dumpable 0\n"))
+        << desktop.err;
+}
+#endif
+
 // "libQt6Core.so.6" on Linux, "Qt6Core.dll" on Windows.
 TEST(Executable, DoesNotLinkQt) {
     std::string bytes(fs::file_size(kExe), '\0');

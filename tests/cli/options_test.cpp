@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,8 @@ namespace corvane::cli {
 namespace {
 
 // Only the values of -passcode and -pin are blanked, in whichever form they
-// were given and however often.
+// were given and however often; found without parsing, also where parsing
+// would stop before them.
 TEST(HideSecretArguments, BlanksEveryPasscodeAndPinValueInPlace) {
     struct Case {
         std::vector<std::string> args, hidden;
@@ -18,25 +18,21 @@ TEST(HideSecretArguments, BlanksEveryPasscodeAndPinValueInPlace) {
     const Case cases[] = {
         {{"-cli", "-passcode", "pw", "-pin", "1234", "-account", "a"},
          {"-cli", "-passcode", "xx", "-pin", "xxxx", "-account", "a"}},
-        {{"--passcode=pw", "-pin=1234", "-account=pin"},
-         {"xxxxxxxxxxxxx", "xxxxxxxxx", "-account=pin"}},
+        {{"--passcode=pw", "-pin=1234", "-account=pin", "-passcode="},
+         {"xxxxxxxxxxxxx", "xxxxxxxxx", "-account=pin", "xxxxxxxxxx"}},
         {{"-pin", "1", "-passcode", "-pin", "-pin", "2"},
          {"-pin", "x", "-passcode", "xxxx", "-pin", "x"}},
-        {{"-account", "-pin", "x", "-pin", "9"}, {"-account", "-pin", "x", "-pin", "9"}},
-        {{"-cli", "--", "-pin", "1234"}, {"-cli", "--", "-pin", "1234"}},
+        {{"-account", "-pin", "x", "-pin", "9"}, {"-account", "-pin", "x", "-pin", "x"}},
+        {{"-cli", "--", "-pin", "1234", "---pin", "1"},
+         {"-cli", "--", "-pin", "xxxx", "---pin", "1"}},
+        {{"-h", "-passcode", "pw", "-pinned", "1"}, {"-h", "-passcode", "xx", "-pinned", "1"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> storage = c.args;
         std::vector<char*> argv;
-        std::vector<std::string_view> views;
-        for (std::string& a : storage) {
-            argv.push_back(a.data());
-            views.emplace_back(a);
-        }
-        std::ostringstream err;
-        const auto options = parseCommandLine(views, "corvane", err);
-        ASSERT_TRUE(options) << err.str();
-        hideSecretArguments(*options, argv);
+        argv.reserve(storage.size());
+        for (std::string& a : storage) argv.push_back(a.data());
+        hideSecretArguments(argv);
         EXPECT_EQ(storage, c.hidden);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,12 +19,16 @@
 
 namespace {
 
-// corvane with a new terminal as its controlling terminal, standard input and
-// standard error; standard output is a pipe. Given a folder, it runs there
-// with no limit on the size of a core dump, as under `ulimit -c unlimited`.
+// corvane (or a program that runs it) with a new terminal as its controlling
+// terminal, standard input and standard error; standard output is a pipe.
+// Given a folder, it runs there with core dumps as large as the user may
+// allow, as under `ulimit -c hard`.
 class TerminalRun {
 public:
-    explicit TerminalRun(std::vector<std::string> args, const std::string& dumpDir = {}) {
+    explicit TerminalRun(std::vector<std::string> args, const std::string& dumpDir = {})
+        : TerminalRun(CORVANE_EXE, std::move(args), dumpDir) {}
+    TerminalRun(const char* program, std::vector<std::string> args,
+                const std::string& dumpDir = {}) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string slaveName = ::ptsname(master_);
@@ -41,13 +47,15 @@ public:
             ::dup2(out[1], 1);
             ::dup2(slave, 2);
             if (!dumpDir.empty()) {
-                const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-                if (::chdir(dumpDir.c_str()) != 0 || ::setrlimit(RLIMIT_CORE, &unlimited) != 0)
+                rlimit core{};
+                if (::chdir(dumpDir.c_str()) != 0 || ::getrlimit(RLIMIT_CORE, &core) != 0)
                     ::_exit(126);
+                core.rlim_cur = core.rlim_max;  // above it only root may go
+                if (::setrlimit(RLIMIT_CORE, &core) != 0) ::_exit(126);
             }
             ::close(master_);
             ::close(out[0]);
-            ::execv(CORVANE_EXE, argv.data());
+            ::execv(program, argv.data());
             ::_exit(127);
         }
         ::close(out[1]);
@@ -78,6 +86,18 @@ public:
     }
     void type(const std::string& line) {
         ASSERT_EQ(::write(master_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+    void signal(int sig) const { ASSERT_EQ(::kill(pid_, sig), 0); }
+    // What is still waiting in the terminal's input for the next program to
+    // read: what the line being typed held, then the line end given here.
+    [[nodiscard]] std::string pendingInput() {
+        type("\n");
+        const int slave = ::open(::ptsname(master_), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        std::string text(256, '\0');
+        const ssize_t n = ::read(slave, text.data(), text.size());
+        ::close(slave);
+        text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        return text;
     }
     [[nodiscard]] bool echoes() const {
         termios t{};
@@ -134,6 +154,59 @@ TEST(Terminal, BothSecretsAreAskedForPasscodeFirst) {
     EXPECT_EQ(run.waitFor("PIN: "), "\r\nPIN: ");
     run.type("1234\n");
     EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+}
+
+// Ctrl-Z and `fg` once brought the prompt back with echo on: the rest of the
+// passcode showed. Stopped, the terminal is as the user had it; continued,
+// echo is off again, even where the shell turned it on meanwhile.
+TEST(Terminal, StopAndContinueAtThePromptKeepTheEchoRight) {
+    const std::string script =
+        "\"$0\" -cli -account example.com -pin 1234; read -r; stty echo; fg >/dev/null";
+    TerminalRun run("/bin/bash", {"bash", "-m", "-c", script, CORVANE_EXE});
+    ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
+    run.type("correct");
+    run.type("\x1a");  // the terminal's suspend character
+    run.waitFor("Stopped");
+    run.type("shown\n");
+    EXPECT_TRUE(run.waitFor("shown").ends_with("shown")) << "echo is on while stopped";
+
+    EXPECT_TRUE(run.waitFor("Passcode: ").ends_with("Passcode: ")) << "asked again after fg";
+    EXPECT_FALSE(run.echoes());
+    run.type("correct horse\n");
+    EXPECT_EQ(run.waitFor("\n"), "\r\n");  // the line end alone shows
+    EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+    EXPECT_TRUE(run.echoes());
+}
+
+// Started with `&`, the prompt stops as it turns echo off; after `fg` it
+// once read on with echo on, the turning off cut short by the continue.
+TEST(Terminal, PromptStartedInTheBackgroundHasEchoOffOnceInTheForeground) {
+    const std::string script = "\"$0\" -cli -account example.com -pin 1234 & wait; fg >/dev/null";
+    TerminalRun run("/bin/bash", {"bash", "-m", "-c", script, CORVANE_EXE});
+    EXPECT_TRUE(run.waitFor("Passcode: ").ends_with("Passcode: "));
+    EXPECT_FALSE(run.echoes());
+    run.type("correct horse\n");
+    EXPECT_EQ(run.waitFor("\n"), "\r\n");
+    EXPECT_EQ(run.finish(), std::make_pair(std::string("99vLnc4T\n"), 0));
+}
+
+// A fatal signal at the prompt once left echo off, and the typed part of the
+// passcode in the terminal's input, where the shell read it as a command.
+TEST(Terminal, SignalsThatEndTheProgramAtThePromptRestoreTheTerminal) {
+    for (const int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGTERM, SIGHUP, SIGUSR1, SIGALRM}) {
+        SCOPED_TRACE(::strsignal(sig));
+        TerminalRun run({"corvane", "-cli", "-account", "example.com"});
+        ASSERT_EQ(run.waitFor("Passcode: "), "Passcode: ");
+        run.type("correct");
+        // The line discipline takes typed bytes on a worker of the kernel's.
+        ::usleep(100'000);
+        run.signal(sig);
+        const int status = run.waitStatus();
+        // A sanitizer's own handler may end it with a status instead.
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
+        EXPECT_TRUE(run.echoes());
+        EXPECT_EQ(run.pendingInput(), "\n");
+    }
 }
 
 // Ctrl-\ at the prompt once wrote a core file holding the typed passcode.

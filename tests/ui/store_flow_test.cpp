@@ -16,6 +16,9 @@
 #include "main_window_fixture.h"
 #include "store/db.h"
 #include "ui/tray.h"
+#ifdef __linux__
+#include "memory_scan.h"
+#endif
 
 namespace corvane::ui {
 
@@ -284,6 +287,27 @@ TEST_F(StoreFlowTest, QuittingWipesTheKeyAndTheCachedSecrets) {
     EXPECT_TRUE(state_->CachedPIN.empty());
     EXPECT_TRUE(state_->CacheEnabled) << "the answer itself is no secret";
 }
+
+#ifdef __linux__
+// After Save Account Info, a copy of the password once stayed in memory as
+// UTF-16 after its field was emptied; Qt frees a field's text unwiped.
+TEST_F(StoreFlowTest, NoCopyOfThePasswordStaysOnceItsFieldIsEmptied) {
+    constexpr std::string_view kPassword = "99vLnc4T";
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
+    click("generateButton");  // the same password shown again
+    ASSERT_EQ(entry("resultEntry")->text(), QLatin1StringView(kPassword));
+    ASSERT_GE(utf16CopiesInMemory(kPassword), 1) << "the scan finds what is shown";
+    click("saveButton");
+    ASSERT_NE(visibleWindow(u"informationDialog"_s), nullptr);
+    closeAllWindows();
+
+    entry("accountEntry")->setText(u"example.org"_s);
+    ASSERT_TRUE(entry("resultEntry")->text().isEmpty());
+    EXPECT_EQ(utf16CopiesInMemory(kPassword), 0);
+}
+#endif
 
 }  // namespace
 }  // namespace corvane::ui
