@@ -53,23 +53,15 @@ TEST(WriteFileAtomic, ReplacesTheTargetWholeAndLeavesNoTempFile) {
     EXPECT_THAT(temporaries(dir.path()), ::testing::IsEmpty());
 }
 
-TEST(WriteFileAtomic, StaleTempFileReadableByOthersEndsOwnerOnly) {
-    TempDir dir;
-    const std::string path = dir.file("corvane.enc");
-    writeBytes(path + ".tmp", "stale bytes from an interrupted write");
-    ASSERT_EQ(::chmod((path + ".tmp").c_str(), 0644), 0);
-
-    ASSERT_TRUE(writeFileAtomic(path, "fresh"));
-
-    EXPECT_EQ(readFile(path).value(), "fresh");
-    EXPECT_EQ(modeOf(path), 0600U);
-}
-
 // Temporary names are the save's own: whatever sits under the name an
 // earlier release used (a directory once made every save fail) is neither in
 // the way nor written through, nor waited on.
 TEST(WriteFileAtomic, WhateverHasTheOldTemporaryNameIsLeftAndNotWrittenThrough) {
     const std::function<void(const std::string& tmp, const std::string& victim)> plants[] = {
+        [](const std::string& tmp, const std::string&) {
+            writeBytes(tmp, "stale bytes from an interrupted write");
+            ASSERT_EQ(::chmod(tmp.c_str(), 0644), 0);
+        },
         [](const std::string& tmp, const std::string& victim) {
             ASSERT_EQ(::symlink(victim.c_str(), tmp.c_str()), 0);
         },
