@@ -72,8 +72,9 @@ FileLock::~FileLock() {
 Result<bool> FileLock::intact() const { return detail::isFileAt(handle_, name_); }
 
 Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wait) {
-    const auto name = detail::lockFileName(path);
-    if (!name) return std::unexpected(name.error());
+    const auto target = detail::lockTarget(path);
+    if (!target) return std::unexpected(target.error());
+    const auto name = *target + ".lock";
     // Another process's turn first, should it be waiting.
     const auto released = Clock::time_point(Clock::duration(lastRelease.load()));
     std::this_thread::sleep_until(released + kTurn);
@@ -81,18 +82,18 @@ Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wai
 
     bool locks = true;
     while (locks) {
-        const auto handle = detail::openLockFile(*name);
+        const auto handle = detail::openLockFile(name);
         if (!handle) return std::unexpected(handle.error());
-        FileLock lock(*handle, *name, false);  // closes the file on every way out
+        FileLock lock(*handle, name, false);  // closes the file on every way out
         for (;;) {
-            const auto taken = detail::tryLockFile(*handle, *name);
+            const auto taken = detail::tryLockFile(*handle, name);
             if (!taken) {
                 if (!taken.error().is(ErrorKind::NoLocks)) return std::unexpected(taken.error());
                 locks = false;
                 break;
             }
             if (*taken) break;
-            if (Clock::now() >= deadline) return std::unexpected(stayedLocked(*name, wait).error());
+            if (Clock::now() >= deadline) return std::unexpected(stayedLocked(name, wait).error());
             std::this_thread::sleep_for(kPoll);
         }
         if (!locks) break;
@@ -101,10 +102,11 @@ Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wai
         const auto intact = lock.intact();
         if (!intact) return std::unexpected(intact.error());
         if (*intact) return lock;
+        if (Clock::now() >= deadline) return std::unexpected(stayedLocked(name, wait).error());
     }
 
     // No locks here: the lock is a file that exists only while a copy saves.
-    const std::string held = name->substr(0, name->size() - 5) + ".saving";
+    const std::string held = *target + ".saving";
     const std::string owner = ownerText();
     for (;;) {
         const auto created = detail::createLockFile(held, owner);

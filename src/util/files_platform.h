@@ -18,9 +18,9 @@ namespace corvane::util::detail {
 Result<bool> replaceFile(const std::string& path, std::string_view bytes,
                          const std::function<Result<bool>()>& stillLocked);
 
-// The sibling lock file of what writeFileAtomic(path) replaces; a target that
-// is not a regular file is refused.
-Result<std::string> lockFileName(const std::string& path);
+// What writeFileAtomic(path) replaces, beside which its lock files live; a
+// target that is not a regular file is refused.
+Result<std::string> lockTarget(const std::string& path);
 // Opens (or creates) the lock file, refusing a link or anything irregular.
 Result<std::intptr_t> openLockFile(const std::string& name);
 // True once locked, false while another holds it; ErrorKind::NoLocks when the

@@ -199,13 +199,13 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
     return true;
 }
 
-Result<std::string> lockFileName(const std::string& path) {
+Result<std::string> lockTarget(const std::string& path) {
     const auto target = finalTarget(path);
     if (!target) return std::unexpected(target.error());
     // Checked before the lock file is made: beside a device, say, nothing may be created.
     if (auto replaceable = checkReplaceable(path, *target); !replaceable)
         return std::unexpected(replaceable.error());
-    return *target + ".lock";
+    return target;
 }
 
 Result<std::intptr_t> openLockFile(const std::string& name) {

@@ -267,13 +267,13 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
     return util::failure(std::move(message));
 }
 
-Result<std::string> lockFileName(const std::string& path) {
+Result<std::string> lockTarget(const std::string& path) {
     const auto wide = toWide(path);
     if (!wide) return std::unexpected(wide.error());
     // Checked before the lock file is made: beside a device, say, nothing may be created.
     if (auto replaceable = checkReplaceable(path, *wide); !replaceable)
         return std::unexpected(replaceable.error());
-    return path + ".lock";
+    return path;
 }
 
 Result<std::intptr_t> openLockFile(const std::string& name) {
