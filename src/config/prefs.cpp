@@ -34,8 +34,8 @@ util::Status readPrefs(std::string_view text, Prefs& p) {
 }
 
 // Whether the file at `path` may be replaced without losing anything: there
-// is none, it reads as preferences, or a copy of it is kept. An unreadable
-// file (a read-only one among them) or one that cannot be copied is refused.
+// is none, it reads as preferences, or a copy of it is kept. A file that
+// cannot be read, or copied, is refused.
 util::Status checkReplaceable(const std::string& path) {
     const auto text = util::readFile(path, kMaxFileBytes);
     if (!text) {
