@@ -7,9 +7,6 @@
 namespace corvane::config::detail {
 namespace {
 
-// The longest line the file ever held, counting a carriage return before the line feed.
-constexpr std::size_t kMaxLineBytes = 65535;
-
 bool isTrue(std::string_view value) { return util::equalIgnoringAsciiCase(value, "true"); }
 
 const std::string* find(const LegacyValues& values, std::string_view key) {
@@ -22,23 +19,18 @@ std::string legacyPath() { return util::joinPath(util::homeDir(), ".corvane.dat"
 }  // namespace
 
 util::Result<LegacyValues> loadLegacy() {
-    const std::string path = legacyPath();
-    const auto text = util::readFile(path, kMaxFileBytes);
+    const auto text = util::readFile(legacyPath(), kMaxFileBytes);
     if (!text) return std::unexpected(text.error());
-    auto values = parseLegacy(*text);
-    if (!values) return std::unexpected(util::Error::wrap("read " + path + ": ", values.error()));
-    return values;
+    return parseLegacy(*text);
 }
 
-util::Result<LegacyValues> parseLegacy(std::string_view text) {
+LegacyValues parseLegacy(std::string_view text) {
     LegacyValues values;
     for (std::string_view rest = text; !rest.empty();) {
         const auto lf = rest.find('\n');
         const std::string_view line = rest.substr(0, lf);
         rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
-        if (line.size() > kMaxLineBytes) {
-            return util::failure("line too long");
-        }
+        // Lines of any length: the file's size limit bounds them.
         // Trimming also drops the carriage return of a CRLF line end.
         const std::string_view entry = util::trimWhiteSpace(line);
         const auto eq = entry.find('=');

@@ -17,8 +17,8 @@ using LegacyValues = std::map<std::string, std::string, std::less<>>;
 // missing file included).
 util::Result<LegacyValues> loadLegacy();
 
-// The key=value pairs of the legacy file's text, or why it is unreadable.
-util::Result<LegacyValues> parseLegacy(std::string_view text);
+// The key=value pairs of the legacy file's text.
+LegacyValues parseLegacy(std::string_view text);
 
 // Carries over the four settings the legacy file could hold.
 void applyLegacy(const LegacyValues& values, Prefs& prefs);

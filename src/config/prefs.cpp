@@ -29,6 +29,31 @@ util::Result<std::string> keepCopy(const std::string& path, std::string_view tex
     return util::failure(std::to_string(kMaxCopies) + " earlier copies are kept already");
 }
 
+util::Status readPrefs(std::string_view text, Prefs& p) {
+    return util::json::readObject(text, detail::fieldsOf(p));
+}
+
+// Whether the file at `path` may be replaced without losing anything: there
+// is none, it reads as preferences, or a copy of it is kept. A file that
+// cannot be read, or copied, is refused.
+util::Status checkReplaceable(const std::string& path) {
+    const auto text = util::readFile(path, kMaxFileBytes);
+    if (!text) {
+        if (text.error().is(util::ErrorKind::NotFound)) return {};
+        return util::failure(text.error().message +
+                             "; the settings were not saved, so that it is not lost");
+    }
+    Prefs scratch;
+    if (const auto read = readPrefs(*text, scratch); read) return {};
+    if (const auto kept = keepCopy(path, *text); !kept) {
+        return util::failure(path + " is malformed and no copy of it could be kept (" +
+                             kept.error().message +
+                             "); the settings were not saved, so that it is not lost: move it "
+                             "away or repair it, then save again");
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace detail {
@@ -87,8 +112,7 @@ util::Result<Prefs> Load() {
         }
         return p;
     }
-    const auto fields = detail::fieldsOf(p);
-    if (auto read = util::json::readObject(*text, fields); !read) {
+    if (auto read = readPrefs(*text, p); !read) {
         // The next save replaces the file; the user's settings must survive it somewhere.
         const std::string path = configPath();
         const auto kept = keepCopy(path, *text);
@@ -96,19 +120,22 @@ util::Result<Prefs> Load() {
             return util::failure(path + " is malformed (" + read.error().message +
                                  ") and could not be kept: " + kept.error().message);
         }
-        return util::failure(path + " is malformed (" + read.error().message +
-                             "); it was kept as " + *kept);
+        return util::failure(
+            path + " is malformed (" + read.error().message + "); it was kept as " + *kept,
+            util::ErrorKind::Replaceable);
     }
     return p;
 }
 
 util::Status Prefs::Save() const {
     const std::string path = configPath();
-    // Two copies of the program would otherwise share the temporary file. A
-    // file system without locks leaves the last writer winning, as ever.
-    const auto lock = util::lockFile(path);
-    if (!lock && !lock.error().is(util::ErrorKind::NoLocks)) return std::unexpected(lock.error());
-    return util::writeFileAtomic(path, detail::encode(*this));
+    const std::string text = detail::encode(*this);
+    // The lock keeps two copies of the program from writing at once; the
+    // file as it is then is replaced only once nothing of it can be lost.
+    return util::writeFileLocked(path, [&]() -> util::Result<std::string> {
+        if (auto safe = checkReplaceable(path); !safe) return std::unexpected(safe.error());
+        return text;
+    });
 }
 
 std::int64_t Prefs::ClipboardSeconds() const {

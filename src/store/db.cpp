@@ -1,7 +1,6 @@
 #include "store/db.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "store/crypto.h"
@@ -67,9 +66,11 @@ util::Status DB::load() {
     // guess. Too short to hold nonce and tag, it cannot be a matter of the key.
     const auto plain = detail::aesgcmDecrypt(key_, *data);
     if (!plain) {
-        const bool sealed = data->size() >= detail::kNonceSize + detail::kTagSize;
-        return util::failure("wrong passcode/PIN or corrupt store",
-                             sealed ? util::ErrorKind::WrongKey : util::ErrorKind::Other);
+        if (data->size() < detail::kNonceSize + detail::kTagSize) {
+            return util::failure(path_ + " is damaged: at " + std::to_string(data->size()) +
+                                 " bytes it is too short to be an account store");
+        }
+        return util::failure("wrong passcode/PIN or corrupt store", util::ErrorKind::WrongKey);
     }
     auto accounts = detail::decodeAccounts(plain->view());
     if (!accounts) return std::unexpected(util::Error::wrap(path_ + ": ", accounts.error()));
@@ -99,57 +100,31 @@ util::Status DB::checkOpen() const {
     return {};
 }
 
-util::Status DB::checkUnchanged() const {
-    // Without a lock, each copy of the program rewrites the whole file from
-    // its own records, so writing over another copy's save would drop them.
-    const auto current = util::readFile(path_, kMaxStoreBytes);
-    if (!current && !current.error().is(util::ErrorKind::NotFound))
-        return std::unexpected(current.error());
-    const bool unchanged = current ? onDisk_ && *current == *onDisk_ : !onDisk_;
-    if (unchanged) return {};
-    return util::failure(
-        "the account store file has changed since it was opened (another copy of CorVane may "
-        "have saved to it), and its folder does not support file locks to merge the two; "
-        "nothing was saved. Generate the password again to reload the store, then save");
-}
-
-util::Status DB::save() {
-    std::string plain = detail::encodeAccounts(accounts_);
-    auto sealed = detail::aesgcmEncrypt(key_, plain);
-    util::wipe(plain);
-    if (!sealed) return std::unexpected(sealed.error());
-    if (auto written = util::writeFileAtomic(path_, *sealed); !written) return written;
-    onDisk_ = std::move(*sealed);
-    return {};
-}
-
-util::Result<std::string> DB::SaveAccount(AccountDetails account) {
-    if (auto open = checkOpen(); !open) return std::unexpected(open.error());
-    // Held until the file is replaced: another copy's save waits for this one.
-    const auto lock = util::lockFile(path_);
-    const bool lockless = !lock && lock.error().is(util::ErrorKind::NoLocks);
-    if (lock) {
-        if (auto merged = reloadIfChanged(); !merged) return std::unexpected(merged.error());
-    } else if (!lockless) {
-        return std::unexpected(lock.error());
-    } else if (auto unchanged = checkUnchanged(); !unchanged) {
-        return std::unexpected(unchanged.error());
-    }
+util::Status DB::SaveAccount(AccountDetails account) {
+    if (auto open = checkOpen(); !open) return open;
     if (account.Created.isZero()) account.Created = Timestamp::now();
-    const auto same = std::ranges::find_if(accounts_, [&](const AccountDetails& a) {
-        return a.AccountName == account.AccountName && a.Version == account.Version;
+    std::string sealed;
+    // Runs under the file's lock, again should the lock be lost: another
+    // copy's save is read back first and this record goes on top.
+    auto saved = util::writeFileLocked(path_, [&]() -> util::Result<std::string> {
+        if (auto merged = reloadIfChanged(); !merged) return std::unexpected(merged.error());
+        const auto same = std::ranges::find_if(accounts_, [&](const AccountDetails& a) {
+            return a.AccountName == account.AccountName && a.Version == account.Version;
+        });
+        if (same != accounts_.end()) {
+            *same = account;
+        } else {
+            accounts_.push_back(account);
+        }
+        std::string plain = detail::encodeAccounts(accounts_);
+        auto encrypted = detail::aesgcmEncrypt(key_, plain);
+        util::wipe(plain);
+        if (!encrypted) return std::unexpected(encrypted.error());
+        sealed = *encrypted;
+        return encrypted;
     });
-    if (same != accounts_.end()) {
-        *same = std::move(account);
-    } else {
-        accounts_.push_back(std::move(account));
-    }
-    if (auto saved = save(); !saved) return std::unexpected(saved.error());
-    static std::atomic_flag toldLockless;
-    if (!lockless || toldLockless.test_and_set()) return std::string();
-    return std::string(
-        "The folder of the account store does not support file locks (some network shares do "
-        "not): a save by another copy of CorVane at the same time is refused instead of merged.");
+    if (saved) onDisk_ = std::move(sealed);
+    return saved;
 }
 
 util::Result<std::vector<AccountDetails>> DB::GetAll() const {

@@ -38,8 +38,8 @@ public:
     // meanwhile, its records are read back first and this one goes on top.
     // Refused, with nothing changed, when the lock stays taken or the file no
     // longer opens with this key. A failed write leaves the record in memory
-    // only. On success, what the user should also know, once: mostly nothing.
-    util::Result<std::string> SaveAccount(AccountDetails account);
+    // only.
+    util::Status SaveAccount(AccountDetails account);
     // A copy of every record, in file order.
     [[nodiscard]] util::Result<std::vector<AccountDetails>> GetAll() const;
     // The record with exactly this name and the highest version (first of
@@ -56,8 +56,6 @@ private:
     util::Status load();
     util::Status reloadIfChanged();
     [[nodiscard]] util::Status checkOpen() const;
-    [[nodiscard]] util::Status checkUnchanged() const;
-    util::Status save();
 
     std::string path_;
     util::SecureBytes key_;

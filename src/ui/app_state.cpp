@@ -78,7 +78,7 @@ AppState newAppState(QApplication& app) {
     if (auto loaded = config::Load()) {
         state.Prefs = std::move(*loaded);
     } else {
-        state.PrefsProblem = std::move(loaded.error().message);
+        state.PrefsProblem = std::move(loaded.error());
     }
     state.CryptoCheck = core::CheckLegacy();
     if (state.CryptoCheck) state.CryptoCheck = store::detail::CheckCipher();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/prefs.h"
@@ -30,8 +31,8 @@ struct AppState {
     util::Status CryptoCheck;
     bool V3Checked = false;
     // Why the preferences file could not be read, told once when the main
-    // window first shows; empty when it was read.
-    std::string PrefsProblem;
+    // window first shows; none when it was read.
+    std::optional<util::Error> PrefsProblem;
     // Where the account summary was last printed to or saved in this run;
     // empty for the home folder.
     std::string SummaryFolder;

@@ -307,9 +307,7 @@ void MainWindow::saveAccountInfo() {
         showError(this, saved.error().message);
         return;
     }
-    QString told = u"Account information saved."_s;
-    if (!saved->empty()) told += u"\n\n"_s + QString::fromStdString(*saved);
-    showInformation(this, u"Saved"_s, told);
+    showInformation(this, u"Saved"_s, u"Account information saved."_s);
     saveButton_->hide();
 }
 

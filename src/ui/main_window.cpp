@@ -419,13 +419,18 @@ std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::millise
     auto window = std::make_unique<MainWindow>(state, unlockDelay);
     state.MainWin = window.get();
     window->show();
-    if (!state.PrefsProblem.empty()) {
+    if (state.PrefsProblem) {
+        // Only a file of which a copy was kept is replaced; any other is
+        // left alone, and so a save is refused while it stays.
+        const QString next = state.PrefsProblem->is(util::ErrorKind::Replaceable)
+                                 ? u"the next change of a setting writes a new preferences file."_s
+                                 : u"changed settings are not saved until that file is moved "
+                                   u"away or repaired."_s;
         showInformation(
             window.get(), u"Preferences"_s,
-            u"CorVane could not read its preferences: %1.\n\nIt starts "
-            u"with blank settings; the next change of a setting writes "
-            u"a new preferences file."_s.arg(QString::fromStdString(state.PrefsProblem)));
-        state.PrefsProblem.clear();
+            u"CorVane could not read its preferences: %1.\n\nIt starts with blank "
+            u"settings; %2"_s.arg(QString::fromStdString(state.PrefsProblem->message), next));
+        state.PrefsProblem.reset();
     }
     return window;
 }

@@ -2,12 +2,15 @@
 #include "util/files_platform.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -148,32 +151,6 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     return data;
 }
 
-Status writeFileAtomic(const std::string& path, std::string_view bytes) {
-    const auto target = finalTarget(path);
-    if (!target) return std::unexpected(target.error());
-    if (auto replaceable = checkReplaceable(path, *target); !replaceable) return replaceable;
-    const std::string tmp = *target + ".tmp";
-    // Whatever a crash or someone else left under the temporary name (a hard
-    // link to a file of value, a FIFO, a symbolic link) loses only its name.
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
-        return std::unexpected(sysError("remove", tmp, errno));
-    }
-    auto fd = createNew(tmp);
-    if (!fd) return std::unexpected(fd.error());
-    if (auto filled = fillNewFile(*fd, tmp, bytes); !filled) return filled;
-    if (::rename(tmp.c_str(), target->c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return failure("rename " + tmp + " " + *target + ": " +
-                       std::generic_category().message(err));
-    }
-    // Make the rename itself durable; a directory that cannot be synced is no
-    // reason to report a written file as lost.
-    Fd dir(::open(parentDir(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-    return {};
-}
-
 Status writeNewFile(const std::string& path, std::string_view bytes) {
     auto fd = createNew(path);
     if (!fd) return std::unexpected(fd.error());
@@ -182,10 +159,53 @@ Status writeNewFile(const std::string& path, std::string_view bytes) {
 
 namespace detail {
 
-Result<std::string> lockFileName(const std::string& path) {
+Result<bool> replaceFile(const std::string& path, std::string_view bytes,
+                         const std::function<Result<bool>()>& stillLocked) {
     const auto target = finalTarget(path);
     if (!target) return std::unexpected(target.error());
-    return *target + ".lock";
+    if (auto replaceable = checkReplaceable(path, *target); !replaceable)
+        return std::unexpected(replaceable.error());
+    // A name of its own: whatever a crash or someone else left beside the
+    // target (a directory, a link, another copy's file) is neither in the way
+    // nor written through.
+    std::string tmp;
+    std::optional<Fd> fd;
+    for (int tried = 0; !fd; ++tried) {
+        tmp = temporaryName(*target);
+        auto created = createNew(tmp);
+        if (created) {
+            fd.emplace(std::move(*created));
+        } else if (!created.error().is(ErrorKind::Exists) || tried == 9) {
+            return std::unexpected(created.error());
+        }
+    }
+    if (auto filled = fillNewFile(*fd, tmp, bytes); !filled) return std::unexpected(filled.error());
+    if (stillLocked) {
+        const auto locked = stillLocked();
+        if (!locked || !*locked) ::unlink(tmp.c_str());
+        if (!locked) return std::unexpected(locked.error());
+        if (!*locked) return false;
+    }
+    if (::rename(tmp.c_str(), target->c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return util::failure("rename " + tmp + " " + *target + ": " +
+                             std::generic_category().message(err));
+    }
+    // Make the rename itself durable; a directory that cannot be synced is no
+    // reason to report a written file as lost.
+    Fd dir(::open(parentDir(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
+}
+
+Result<std::string> lockTarget(const std::string& path) {
+    const auto target = finalTarget(path);
+    if (!target) return std::unexpected(target.error());
+    // Checked before the lock file is made: beside a device, say, nothing may be created.
+    if (auto replaceable = checkReplaceable(path, *target); !replaceable)
+        return std::unexpected(replaceable.error());
+    return target;
 }
 
 Result<std::intptr_t> openLockFile(const std::string& name) {
@@ -204,14 +224,70 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
 }
 
 Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
-    if (::flock(static_cast<int>(handle), LOCK_EX | LOCK_NB) == 0) return true;
+    const bool failed = fileLocksFailForTests()
+                            ? (errno = ENOLCK, true)
+                            : ::flock(static_cast<int>(handle), LOCK_EX | LOCK_NB) != 0;
+    if (!failed) return true;
     if (errno == EWOULDBLOCK || errno == EINTR) return false;
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
         return failure(parentDir(name) + " does not support file locks", ErrorKind::NoLocks);
     return std::unexpected(sysError("lock", name, errno));
 }
 
+Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
+                                                    std::string_view content) {
+    auto fd = createNew(name);
+    if (!fd) {
+        if (fd.error().is(ErrorKind::Exists)) return std::nullopt;
+        return std::unexpected(fd.error());
+    }
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t n = ::write(fd->get(), content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::unlink(name.c_str());
+            return std::unexpected(sysError("write", name, err));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return fd->release();
+}
+
+Result<bool> isFileAt(std::intptr_t handle, const std::string& name) {
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(static_cast<int>(handle), &held) != 0)
+        return std::unexpected(sysError("stat", name, errno));
+    if (::lstat(name.c_str(), &named) != 0) {
+        if (errno == ENOENT) return false;
+        return std::unexpected(sysError("stat", name, errno));
+    }
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 void closeLockFile(std::intptr_t handle) { ::close(static_cast<int>(handle)); }
+
+bool removeFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+Result<std::chrono::seconds> fileAge(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return std::unexpected(sysError("stat", name, errno));
+    return std::chrono::seconds(std::time(nullptr) - st.st_mtime);
+}
+
+std::string hostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
+}
+
+std::uint64_t processId() { return static_cast<std::uint64_t>(::getpid()); }
+
+bool processRunning(std::uint64_t id) {
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
 
 }  // namespace detail
 

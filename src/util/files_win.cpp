@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -211,42 +212,6 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     return data;
 }
 
-Status writeFileAtomic(const std::string& path, std::string_view bytes) {
-    const std::string tmp = path + ".tmp";
-    const auto wideTmp = toWide(tmp);
-    const auto widePath = toWide(path);
-    if (!wideTmp || !widePath)
-        return std::unexpected(widePath ? wideTmp.error() : widePath.error());
-    if (auto replaceable = checkReplaceable(path, *widePath); !replaceable) return replaceable;
-
-    // A temporary file left by an interrupted write is removed; a link
-    // (symbolic link or junction) of that name is refused, never followed.
-    const DWORD existing = GetFileAttributesW(wideTmp->c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES) {
-        if ((existing & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            return std::unexpected(
-                Error{"open " + tmp + ": is a link; refusing to write through it", ErrorKind::Other,
-                      nullptr});
-        }
-        if (!DeleteFileW(wideTmp->c_str()))
-            return std::unexpected(winError("remove", tmp, GetLastError()));
-    }
-
-    auto file = createNew(tmp, *wideTmp);
-    if (!file) return std::unexpected(file.error());
-    if (auto filled = fillNewFile(*file, *wideTmp, tmp, bytes); !filled) return filled;
-    const DWORD err = retryWhileHeld(*widePath, [&] {
-        return MoveFileExW(wideTmp->c_str(), widePath->c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    });
-    if (err == ERROR_SUCCESS) return {};
-    DeleteFileW(wideTmp->c_str());
-    std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
-    if (held(err, *widePath))
-        message += " (another program keeps the file open; close it and try again)";
-    return failure(std::move(message));
-}
-
 Status writeNewFile(const std::string& path, std::string_view bytes) {
     const auto wide = toWide(path);
     if (!wide) return std::unexpected(wide.error());
@@ -257,7 +222,59 @@ Status writeNewFile(const std::string& path, std::string_view bytes) {
 
 namespace detail {
 
-Result<std::string> lockFileName(const std::string& path) { return path + ".lock"; }
+Result<bool> replaceFile(const std::string& path, std::string_view bytes,
+                         const std::function<Result<bool>()>& stillLocked) {
+    const auto widePath = toWide(path);
+    if (!widePath) return std::unexpected(widePath.error());
+    if (auto replaceable = checkReplaceable(path, *widePath); !replaceable)
+        return std::unexpected(replaceable.error());
+
+    // A name of its own: whatever a crash or someone else left beside the
+    // target (a folder, a link, another copy's file) is neither in the way
+    // nor written through, since CREATE_NEW follows no name that exists.
+    std::string tmp;
+    std::wstring wideTmp;
+    std::optional<Handle> file;
+    for (int tried = 0; !file; ++tried) {
+        tmp = temporaryName(path);
+        auto wide = toWide(tmp);
+        if (!wide) return std::unexpected(wide.error());
+        wideTmp = std::move(*wide);
+        auto created = createNew(tmp, wideTmp);
+        if (created) {
+            file.emplace(std::move(*created));
+        } else if (!created.error().is(ErrorKind::Exists) || tried == 9) {
+            return std::unexpected(created.error());
+        }
+    }
+    if (auto filled = fillNewFile(*file, wideTmp, tmp, bytes); !filled)
+        return std::unexpected(filled.error());
+    if (stillLocked) {
+        const auto locked = stillLocked();
+        if (!locked || !*locked) DeleteFileW(wideTmp.c_str());
+        if (!locked) return std::unexpected(locked.error());
+        if (!*locked) return false;
+    }
+    const DWORD err = retryWhileHeld(*widePath, [&] {
+        return MoveFileExW(wideTmp.c_str(), widePath->c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (err == ERROR_SUCCESS) return true;
+    DeleteFileW(wideTmp.c_str());
+    std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
+    if (held(err, *widePath))
+        message += " (another program keeps the file open; close it and try again)";
+    return util::failure(std::move(message));
+}
+
+Result<std::string> lockTarget(const std::string& path) {
+    const auto wide = toWide(path);
+    if (!wide) return std::unexpected(wide.error());
+    // Checked before the lock file is made: beside a device, say, nothing may be created.
+    if (auto replaceable = checkReplaceable(path, *wide); !replaceable)
+        return std::unexpected(replaceable.error());
+    return path;
+}
 
 Result<std::intptr_t> openLockFile(const std::string& name) {
     const auto wide = toWide(name);
@@ -280,9 +297,12 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
 
 Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
     OVERLAPPED whole{};
-    if (LockFileEx(reinterpret_cast<HANDLE>(handle),
-                   LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
+    if (fileLocksFailForTests()) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+    } else if (LockFileEx(reinterpret_cast<HANDLE>(handle),
+                          LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
         return true;
+    }
     const DWORD err = GetLastError();
     if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return false;
     if (err == ERROR_NOT_SUPPORTED || err == ERROR_INVALID_FUNCTION) {
@@ -292,6 +312,85 @@ Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
 }
 
 void closeLockFile(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
+Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
+                                                    std::string_view content) {
+    const auto wide = toWide(name);
+    if (!wide) return std::unexpected(wide.error());
+    // Shared for deletion so that an abandoned one can be taken over.
+    Handle file(CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr));
+    if (!file.valid()) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) return std::nullopt;
+        return std::unexpected(winError("open", name, err));
+    }
+    DWORD written = 0;
+    if (!WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written,
+                   nullptr)) {
+        const DWORD err = GetLastError();
+        file.close();
+        DeleteFileW(wide->c_str());
+        return std::unexpected(winError("write", name, err));
+    }
+    return reinterpret_cast<std::intptr_t>(file.release());
+}
+
+Result<bool> isFileAt(std::intptr_t handle, const std::string& name) {
+    const auto wide = toWide(name);
+    if (!wide) return std::unexpected(wide.error());
+    BY_HANDLE_FILE_INFORMATION held{};
+    if (!GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle), &held))
+        return std::unexpected(winError("stat", name, GetLastError()));
+    const Handle named(CreateFileW(
+        wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    // Missing, or deleted while another handle keeps it open (access denied).
+    if (!named.valid()) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(named.get(), &info))
+        return std::unexpected(winError("stat", name, GetLastError()));
+    return held.dwVolumeSerialNumber == info.dwVolumeSerialNumber &&
+           held.nFileIndexHigh == info.nFileIndexHigh && held.nFileIndexLow == info.nFileIndexLow;
+}
+
+bool removeFile(const std::string& name) {
+    const auto wide = toWide(name);
+    return wide && DeleteFileW(wide->c_str()) != 0;
+}
+
+Result<std::chrono::seconds> fileAge(const std::string& name) {
+    const auto wide = toWide(name);
+    if (!wide) return std::unexpected(wide.error());
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data))
+        return std::unexpected(winError("stat", name, GetLastError()));
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) {
+        return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    constexpr long long kTicksPerSecond = 10'000'000;  // FILETIME counts 100 ns
+    return std::chrono::seconds((ticks(now) - ticks(data.ftLastWriteTime)) / kTicksPerSecond);
+}
+
+std::string hostName() {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!GetComputerNameW(name, &size)) return {};
+    return toUtf8(std::wstring_view(name, size));
+}
+
+std::uint64_t processId() { return GetCurrentProcessId(); }
+
+bool processRunning(std::uint64_t id) {
+    const Handle process(OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id)));
+    // Access denied: it runs, as another user.
+    if (!process.valid()) return GetLastError() == ERROR_ACCESS_DENIED;
+    return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
 
 }  // namespace detail
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "config/prefs.h"
 #include "temp_home.h"
@@ -32,16 +31,17 @@ TEST_F(LegacyMigrationTest, CarriesTheOldSettingsOverAndWritesTheJsonFileAtOnce)
     EXPECT_EQ(Load().value(), expected);  // now from the JSON file alone
 }
 
-TEST_F(LegacyMigrationTest, LineRulesAndTheLineLimit) {
-    const std::string longValue(65535 - std::string("storeLocation=").size(), 'a');
+TEST_F(LegacyMigrationTest, LineRulesAndLinesOfAnyLength) {
+    // Longer than the 64 KiB lines earlier releases wrote: read, not skipped without a word.
+    const std::string longValue(70000, 'a');
     struct Case {
         std::string file;
-        std::optional<Prefs> migrated;  // none: the read fails, nothing is migrated or written
+        Prefs migrated;
     };
     const auto with = [](auto change) {
         Prefs p = defaultPrefs();
         change(p);
-        return std::optional<Prefs>(p);
+        return p;
     };
     const Case cases[] = {
         {"", defaultPrefs()},
@@ -56,9 +56,8 @@ TEST_F(LegacyMigrationTest, LineRulesAndTheLineLimit) {
              p.CachePassword = true;
          })},
         {"storeLocation=" + longValue + "\n", with([&](Prefs& p) { p.StoreLocation = longValue; })},
-        {"storeLocation=" + longValue.substr(1) + "\r\n",
-         with([&](Prefs& p) { p.StoreLocation = longValue.substr(1); })},
-        {"storeLocation=" + longValue + "\r\n", std::nullopt},
+        {"storeLocation=" + longValue + "\r\n",
+         with([&](Prefs& p) { p.StoreLocation = longValue; })},
         // Every Unicode white space is trimmed: a no-break or ideographic space
         // after true must not turn the setting off.
         {"storeAccounts=true\xC2\xA0\n\xE3\x80\x80"
@@ -72,16 +71,18 @@ TEST_F(LegacyMigrationTest, LineRulesAndTheLineLimit) {
                  "/srv/a\xC2\xA0"
                  "b";
          })},
-        {"storeAccounts=true\nstoreLocation=" + longValue + "a", std::nullopt},
+        {"storeAccounts=true\nstoreLocation=" + longValue, with([&](Prefs& p) {
+             p.StoreAccounts = true;
+             p.StoreLocation = longValue;
+         })},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(inHome(".corvane.json"));
         test::writeBytes(inHome(".corvane.dat"), c.file);
         const auto p = Load();
         ASSERT_TRUE(p) << p.error().message;
-        EXPECT_EQ(*p, c.migrated.value_or(defaultPrefs())) << c.file.substr(0, 80);
-        EXPECT_EQ(std::filesystem::exists(inHome(".corvane.json")), c.migrated.has_value())
-            << c.file.substr(0, 80);
+        EXPECT_EQ(*p, c.migrated) << c.file.substr(0, 80);
+        EXPECT_TRUE(std::filesystem::exists(inHome(".corvane.json"))) << c.file.substr(0, 80);
     }
 }
 

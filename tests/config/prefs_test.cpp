@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "../support/hostile_files.h"
 #include "../support/save_targets.h"
@@ -152,6 +155,7 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
             << p.error().message;
         EXPECT_TRUE(p.error().message.ends_with("); it was kept as " + inHome(".corvane.json.bad")))
             << p.error().message;
+        EXPECT_TRUE(p.error().is(util::ErrorKind::Replaceable));
         EXPECT_EQ(util::readFile(inHome(".corvane.json")).value(), json);
         EXPECT_EQ(util::readFile(inHome(".corvane.json.bad")).value(), json);
         EXPECT_EQ(std::filesystem::status(inHome(".corvane.json.bad")).permissions(),
@@ -188,6 +192,64 @@ TEST_F(PrefsTest, MalformedFilesAreKeptUnderNamesOfTheirOwn) {
     test::writeBytes(inHome(".corvane.json"), "{third");
     EXPECT_THAT(Load().error().message,
                 ::testing::EndsWith("could not be kept: 10 earlier copies are kept already"));
+}
+
+// A malformed file is replaced only once a copy of it is kept: when none can
+// be (every copy's name taken, a full disk), the save is refused and says so,
+// and the start says the settings will not be saved.
+TEST_F(PrefsTest, SaveKeepsAMalformedFileUnlessACopyOfItIsKept) {
+    const std::string path = inHome(".corvane.json");
+    const std::string bad = path + ".bad";
+    const auto withSizeLimit = [](const auto& run) {
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        run();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        std::signal(SIGXFSZ, previous);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::function<void()>&)> around;
+    };
+    const Case cases[] = {
+        {"a full disk", withSizeLimit},
+        {"every copy's name taken",
+         [&](const std::function<void()>& run) {
+             for (int i = 0; i < 10; ++i)
+                 test::writeBytes(i == 0 ? bad : bad + "." + std::to_string(i), "other");
+             run();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(home_.path());
+        std::filesystem::create_directory(home_.path());
+        test::writeBytes(path, "{\"storeLocation\": \"/mnt/mine\",");
+        c.around([&] {
+            const auto loaded = Load();
+            ASSERT_FALSE(loaded);
+            EXPECT_FALSE(loaded.error().is(util::ErrorKind::Replaceable)) << "the start says so";
+            const auto saved = defaultPrefs().Save();
+            ASSERT_FALSE(saved);
+            EXPECT_THAT(saved.error().message,
+                        ::testing::StartsWith(path + " is malformed and no copy of it could be "
+                                                     "kept ("));
+            EXPECT_THAT(saved.error().message,
+                        ::testing::EndsWith("the settings were not saved, so that it is not lost: "
+                                            "move it away or repair it, then save again"));
+        });
+        EXPECT_EQ(util::readFile(path).value(), "{\"storeLocation\": \"/mnt/mine\",");
+    }
+
+    // Once a copy's name is free, the save keeps its copy there and goes ahead.
+    std::filesystem::remove(bad + ".4");
+    ASSERT_TRUE(defaultPrefs().Save());
+    EXPECT_EQ(util::readFile(bad + ".4").value(), "{\"storeLocation\": \"/mnt/mine\",");
+    EXPECT_EQ(Load().value(), defaultPrefs());
 }
 
 TEST_F(PrefsTest, SaveWritesOnlyARegularFileOrNothing) {

@@ -179,12 +179,21 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
     };
     for (const std::string& bytes :
          {flipped(0), flipped(detail::kNonceSize + 3), flipped(good.size() - 1),
-          good.substr(0, good.size() - 1), good.substr(0, 11)}) {
+          good.substr(0, good.size() - 1), good.substr(0, detail::kNonceSize + detail::kTagSize)}) {
         test::writeBytes(storeFile(), bytes);
         const auto db = Open(dir_.path(), kPasscode, kPin);
         ASSERT_FALSE(db) << bytes.size();
         EXPECT_EQ(db.error().message, kCorrupt);
     }
+
+    // Too short for any key to open: the file is named as damaged, no typo is suspected.
+    test::writeBytes(storeFile(), good.substr(0, 5));
+    const auto stub = Open(dir_.path(), kPasscode, kPin);
+    ASSERT_FALSE(stub);
+    EXPECT_EQ(stub.error().message, "open store: " + storeFile() +
+                                        " is damaged: at 5 bytes it is too short to be an "
+                                        "account store");
+    EXPECT_FALSE(stub.error().is(util::ErrorKind::WrongKey));
 
     test::writeBytes(storeFile(), good);
     const auto wrongPin = Open(dir_.path(), kPasscode, "1235");

@@ -1,8 +1,9 @@
 // Saves into one store or one preferences file as fast as it can for a while,
-// as one of two processes doing so at once. Prints how many saves it made;
-// a refused save ends it with the reason and status 1.
-//   corvane_save_loop store <dir> <name prefix> <seconds>
-//   corvane_save_loop prefs <home> <location prefix> <seconds>
+// as one of several processes doing so at once. Prints how many saves it made;
+// a refused save ends it with the reason and status 1. With "nolocks" the
+// file system seems to keep no file locks.
+//   corvane_save_loop store <dir> <name prefix> <seconds> [nolocks]
+//   corvane_save_loop prefs <home> <location prefix> <seconds> [nolocks]
 
 #include <stdlib.h>
 
@@ -13,6 +14,7 @@
 
 #include "config/prefs.h"
 #include "store/db.h"
+#include "util/files_platform.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ int refused(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) return refused("usage: corvane_save_loop store|prefs <dir> <prefix> <seconds>");
+    if (argc != 5 && (argc != 6 || std::string_view(argv[5]) != "nolocks"))
+        return refused("usage: corvane_save_loop store|prefs <dir> <prefix> <seconds> [nolocks]");
+    if (argc == 6) corvane::util::detail::setFileLocksFailForTests(true);
     const std::string_view mode = argv[1];
     const std::string dir = argv[2];
     const std::string prefix = argv[3];

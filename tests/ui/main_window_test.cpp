@@ -1,5 +1,7 @@
 // The main window's form, its reactive controls, closing, the tray menu and About.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -92,6 +94,9 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
     // What is wrong and where, without the parser's grammar or the bytes it read.
     EXPECT_TRUE(notice->text().contains(u"(json: line 2, column 23: invalid literal)"_s))
         << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().endsWith(
+        u"It starts with blank settings; the next change of a setting writes a new preferences "
+        u"file."_s));
     notice->close();
 
     ASSERT_TRUE(state_->Prefs.Save());
@@ -99,6 +104,24 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
     window_.reset();
     open();
     EXPECT_EQ(visibleWindow(u"informationDialog"_s), nullptr) << "told once";
+}
+
+// A file that is not replaced (here a directory) must not be said to be.
+TEST_F(MainWindowTest, PreferencesThatASaveWouldNotReplaceAreSaidToStay) {
+    const std::string path = util::joinPath(util::homeDir(), ".corvane.json");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    *state_ = newAppState(*qApp);
+
+    open();
+    auto* notice = qobject_cast<QMessageBox*>(visibleWindow(u"informationDialog"_s));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().endsWith(
+        u"It starts with blank settings; changed settings are not saved until that file is "
+        u"moved away or repaired."_s))
+        << notice->text().toStdString();
+    notice->close();
+    EXPECT_FALSE(state_->Prefs.Save().has_value());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
 }
 
 TEST_F(MainWindowTest, OptionControlsFollowEachOther) {

@@ -70,7 +70,7 @@ TEST_F(ScreenFitTest, EveryWindowOpensWholeOverTheMainWindow) {
 // The main window has its place before it shows, so the notice that opens
 // with it lands over it rather than at the corner of the screen.
 TEST_F(ScreenFitTest, MainWindowOpensInTheMiddleWithTheNoticeOverIt) {
-    state_->PrefsProblem = "the file is broken";
+    state_->PrefsProblem = util::Error{"the file is broken", util::ErrorKind::Other, nullptr};
     open();
     expectFits(window_.get());
     const QRect free = window_->screen()->availableGeometry();

@@ -227,6 +227,8 @@ TEST_F(StoreFlowTest, StoreThatCannotBeReadNamesTheCause) {
         std::string cause;
     };
     const Case cases[] = {
+        {[](const std::string& p) { test::writeBytes(p, "short"); },
+         path + " is damaged: at 5 bytes it is too short to be an account store"},
         {fifo, path + " is not a regular file"},
         {directory, path + " is not a regular file"},
         {oversized, path + " is larger than 67108864 bytes"},

@@ -139,8 +139,9 @@ TEST_F(StoreSettingsWindow, SwitchingTheStoreOffWipesItEvenWhenSavingFails) {
     state_.DB = opened;
     state_.Prefs.StoreAccounts = true;
 
-    // A directory where the temporary preferences file must go makes the write fail.
-    const QString blocker = home().filePath(u".corvane.json.tmp"_s);
+    // A directory where the preferences file must go makes the write fail.
+    const QString blocker = home().filePath(u".corvane.json"_s);
+    QFile::remove(blocker);
     ASSERT_TRUE(QDir().mkpath(blocker));
     ASSERT_NE(open(), nullptr);
     find<QCheckBox>("storeCheck")->setChecked(false);

@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "../support/save_targets.h"
 #include "../support/temp_dir.h"
+#include "util/files_platform.h"
 
 namespace corvane::util {
 namespace {
@@ -26,6 +31,16 @@ unsigned modeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// The temporary files a save left in `dir`.
+std::vector<std::string> temporaries(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
 TEST(WriteFileAtomic, ReplacesTheTargetWholeAndLeavesNoTempFile) {
     TempDir dir;
     const std::string path = dir.file("prefs.json");
@@ -35,25 +50,18 @@ TEST(WriteFileAtomic, ReplacesTheTargetWholeAndLeavesNoTempFile) {
 
     EXPECT_EQ(readFile(path).value(), "new");
     EXPECT_EQ(modeOf(path), 0600U);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_THAT(temporaries(dir.path()), ::testing::IsEmpty());
 }
 
-TEST(WriteFileAtomic, StaleTempFileReadableByOthersEndsOwnerOnly) {
-    TempDir dir;
-    const std::string path = dir.file("corvane.enc");
-    writeBytes(path + ".tmp", "stale bytes from an interrupted write");
-    ASSERT_EQ(::chmod((path + ".tmp").c_str(), 0644), 0);
-
-    ASSERT_TRUE(writeFileAtomic(path, "fresh"));
-
-    EXPECT_EQ(readFile(path).value(), "fresh");
-    EXPECT_EQ(modeOf(path), 0600U);
-}
-
-// Whatever sits under the temporary name loses only its name: nothing is
-// written through it and nothing waits on it.
-TEST(WriteFileAtomic, StaleTempFileOfAnyKindIsReplacedNotWrittenThrough) {
+// Temporary names are the save's own: whatever sits under the name an
+// earlier release used (a directory once made every save fail) is neither in
+// the way nor written through, nor waited on.
+TEST(WriteFileAtomic, WhateverHasTheOldTemporaryNameIsLeftAndNotWrittenThrough) {
     const std::function<void(const std::string& tmp, const std::string& victim)> plants[] = {
+        [](const std::string& tmp, const std::string&) {
+            writeBytes(tmp, "stale bytes from an interrupted write");
+            ASSERT_EQ(::chmod(tmp.c_str(), 0644), 0);
+        },
         [](const std::string& tmp, const std::string& victim) {
             ASSERT_EQ(::symlink(victim.c_str(), tmp.c_str()), 0);
         },
@@ -63,6 +71,10 @@ TEST(WriteFileAtomic, StaleTempFileOfAnyKindIsReplacedNotWrittenThrough) {
         [](const std::string& tmp, const std::string&) {
             ASSERT_EQ(::mkfifo(tmp.c_str(), 0600), 0);
         },
+        [](const std::string& tmp, const std::string&) {
+            std::filesystem::create_directory(tmp);
+            writeBytes(tmp + "/inside", "x");
+        },
     };
     for (const auto& plant : plants) {
         TempDir dir;
@@ -70,13 +82,15 @@ TEST(WriteFileAtomic, StaleTempFileOfAnyKindIsReplacedNotWrittenThrough) {
         const std::string victim = dir.file("victim");
         writeBytes(victim, "untouched");
         plant(path + ".tmp", victim);
+        const auto before = test::snapshot(path + ".tmp");
 
         ASSERT_TRUE(writeFileAtomic(path, "fresh"));
 
         EXPECT_EQ(readFile(victim).value(), "untouched");
         EXPECT_EQ(readFile(path).value(), "fresh");
         EXPECT_EQ(modeOf(path), 0600U);
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(test::snapshot(path + ".tmp"), before);
+        EXPECT_THAT(temporaries(dir.path()), ::testing::ElementsAre("corvane.enc.tmp"));
     }
 }
 
@@ -96,7 +110,7 @@ TEST(WriteFileAtomic, SymlinkedTargetKeepsItsLinkAndTheFinalTargetIsReplaced) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("middle")));
     EXPECT_EQ(readFile(real).value(), "new");
     EXPECT_EQ(modeOf(real), 0600U);
-    EXPECT_FALSE(std::filesystem::exists(real + ".tmp"));
+    EXPECT_THAT(temporaries(dir.file("sync")), ::testing::IsEmpty());
 
     // A link to a file not there yet creates the file where the link points.
     ASSERT_EQ(::symlink("sync/later.json", dir.file("dangling").c_str()), 0);
@@ -122,7 +136,7 @@ TEST(WriteFileAtomic, WritesOnlyARegularFileOrNothing) {
             EXPECT_THAT(written.error().message, ::testing::HasSubstr("not a regular file"));
             EXPECT_EQ(test::snapshot(path), before);
         }
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_THAT(temporaries(dir.path()), ::testing::IsEmpty());
     }
 }
 
@@ -145,9 +159,9 @@ TEST(WriteFileAtomic, FailedWriteRemovesItsTemporaryFile) {
     ASSERT_NE(handler, SIG_ERR);
 
     ASSERT_FALSE(written);
-    EXPECT_THAT(written.error().message, ::testing::StartsWith("write " + path + ".tmp: "));
+    EXPECT_THAT(written.error().message, ::testing::StartsWith("write " + path + "."));
     EXPECT_EQ(readFile(path).value(), "old");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_THAT(temporaries(dir.path()), ::testing::IsEmpty());
     ASSERT_FALSE(created);
     EXPECT_FALSE(std::filesystem::exists(dir.file("copy")));
 }
@@ -198,6 +212,118 @@ TEST(LockFile, ALockFileThatIsNoRegularFileIsRefused) {
         const auto lock = lockFile(dir.file("prefs.json"), std::chrono::milliseconds(0));
         ASSERT_FALSE(lock);
         EXPECT_EQ(test::snapshot(dir.file("prefs.json.lock")), before);
+    }
+}
+
+// Beside a device or in /dev, say, nothing may be created: the target is
+// checked first, and the refusal names it rather than a lock file.
+TEST(LockFile, ATargetThatIsNoRegularFileIsRefusedBeforeAnythingIsCreated) {
+    for (const test::Target& target : test::saveTargets("")) {
+        if (target.writable) continue;
+        SCOPED_TRACE(target.name);
+        TempDir dir;
+        target.plant(dir.file("prefs.json"));
+        const auto lock = lockFile(dir.file("prefs.json"), std::chrono::milliseconds(0));
+        ASSERT_FALSE(lock);
+        EXPECT_THAT(lock.error().message, ::testing::HasSubstr("not a regular file"));
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_FALSE(entry.path().string().ends_with(".lock")) << entry.path();
+    }
+}
+
+// A lock file deleted by another program (a sync client, a cleaner) while a
+// copy waits for it would let that copy and the next one hold "the" lock at
+// once: the waiter takes the file that is there now instead.
+TEST(LockFile, ALockFileDeletedBeforeItIsLockedIsTakenAgain) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    std::optional<Result<FileLock>> waiter;
+    {
+        auto first = lockFile(path);
+        ASSERT_TRUE(first) << first.error().message;
+        std::thread waiting([&] { waiter.emplace(lockFile(path, std::chrono::seconds(5))); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the waiter has opened it
+        EXPECT_TRUE(first->intact().value());
+        std::filesystem::remove(path + ".lock");
+        EXPECT_FALSE(first->intact().value());
+        first = std::unexpected(Error{});  // releases the deleted file
+        waiting.join();
+    }
+    ASSERT_TRUE(*waiter) << (*waiter).error().message;
+    EXPECT_TRUE((*waiter)->intact().value());
+    EXPECT_FALSE(lockFile(path, std::chrono::milliseconds(0))) << "one holder at a time";
+}
+
+// Deleted while held, the lock is taken again before the rename, and the
+// contents are made again under it: nothing is written under a lost lock.
+TEST(WriteFileLocked, ALockLostBeforeTheRenameIsTakenAgainAndTheContentsMadeAgain) {
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    writeBytes(path, "old");
+    int runs = 0;
+    const auto written = writeFileLocked(path, [&]() -> Result<std::string> {
+        if (++runs == 1) std::filesystem::remove(path + ".lock");
+        return "run " + std::to_string(runs);
+    });
+    ASSERT_TRUE(written) << written.error().message;
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(readFile(path).value(), "run 2");
+    EXPECT_THAT(temporaries(dir.path()), ::testing::IsEmpty());
+
+    const auto refused = writeFileLocked(path, [] { return Result<std::string>(failure("no")); });
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "no");
+    EXPECT_EQ(readFile(path).value(), "run 2");
+}
+
+// Where flock fails (ENOLCK on some shares), the lock is a file that exists
+// only while held; one left by a program that ended is taken over, one that
+// may still be in use is not.
+TEST(LockFile, WithoutFileLocksAFileCreatedWhileHeldKeepsOthersOut) {
+    struct LocksFail {
+        LocksFail() { detail::setFileLocksFailForTests(true); }
+        ~LocksFail() { detail::setFileLocksFailForTests(false); }
+    } failing;
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    const std::string held = path + ".saving";
+    {
+        const auto first = lockFile(path);
+        ASSERT_TRUE(first) << first.error().message;
+        EXPECT_EQ(readFile(held).value(),
+                  std::to_string(::getpid()) + " " + detail::hostName() + "\n");
+        const auto second = lockFile(path, std::chrono::milliseconds(50));
+        ASSERT_FALSE(second);
+        EXPECT_THAT(second.error().message, ::testing::StartsWith(held + " stayed in place"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(held)) << "removed on release";
+
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(3);
+    struct Case {
+        const char* name;
+        std::string owner;
+        bool aged;
+        bool takenOver;
+    };
+    const Case cases[] = {
+        {"a process here that ended", std::to_string(ended) + " " + detail::hostName(), false,
+         true},
+        {"a process here that runs", std::to_string(::getppid()) + " " + detail::hostName(), false,
+         false},
+        {"another machine, lately", "1 elsewhere.example", false, false},
+        {"another machine, long ago", "1 elsewhere.example", true, true},
+        {"unreadable, long ago", "?", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(held, c.owner + "\n");
+        if (c.aged) std::filesystem::last_write_time(held, old);
+        const auto lock = lockFile(path, std::chrono::milliseconds(50));
+        EXPECT_EQ(lock.has_value(), c.takenOver);
+        std::filesystem::remove(held);
     }
 }
 

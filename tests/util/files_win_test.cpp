@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "../support/temp_dir.h"
 #include "util/files.h"
@@ -48,6 +50,16 @@ std::vector<std::wstring> grantedSids(const std::string& path) {
     return sids;
 }
 
+// The temporary files a save left in `dir`.
+std::vector<std::string> temporaries(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(fsPath(dir))) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
 std::wstring currentUserSid() {
     HANDLE token = nullptr;
     OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
@@ -80,28 +92,26 @@ TEST(WriteFileAtomic, ReplacesTheTargetWithTheNewBytesForTheUserAlone) {
     EXPECT_THAT(sids, testing::Each(testing::AnyOf(currentUserSid(), L"S-1-5-18")));
 }
 
-TEST(WriteFileAtomic, StaleTempFileIsReplaced) {
-    TempDir dir;
-    const std::string path = dir.file("corvane.enc");
-    writeBytes(path + ".tmp", "stale bytes from an interrupted write");
+// Temporary names are the save's own: a file or a folder under the name an
+// earlier release used is neither in the way nor touched.
+TEST(WriteFileAtomic, WhateverHasTheOldTemporaryNameIsLeft) {
+    for (const bool folder : {false, true}) {
+        TempDir dir;
+        const std::string path = dir.file("corvane.enc");
+        writeBytes(path, "old store");
+        if (folder) {
+            std::filesystem::create_directory(fsPath(path + ".tmp"));
+            writeBytes(path + ".tmp/inside", "x");
+        } else {
+            writeBytes(path + ".tmp", "stale bytes from an interrupted write");
+        }
 
-    ASSERT_TRUE(writeFileAtomic(path, "fresh"));
+        ASSERT_TRUE(writeFileAtomic(path, "fresh"));
 
-    EXPECT_EQ(readFile(path).value(), "fresh");
-    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
-}
-
-TEST(WriteFileAtomic, FailedWriteKeepsTheOldFile) {
-    TempDir dir;
-    const std::string path = dir.file("corvane.enc");
-    writeBytes(path, "old store");
-    // A folder that is not empty cannot be removed to make way for the temporary file.
-    std::filesystem::create_directory(fsPath(path + ".tmp"));
-    writeBytes(path + ".tmp/inside", "x");
-
-    EXPECT_FALSE(writeFileAtomic(path, "new store"));
-
-    EXPECT_EQ(readFile(path).value(), "old store");
+        EXPECT_EQ(readFile(path).value(), "fresh");
+        EXPECT_EQ(std::filesystem::is_directory(fsPath(path + ".tmp")), folder);
+        EXPECT_THAT(temporaries(dir.path()), testing::ElementsAre("corvane.enc.tmp"));
+    }
 }
 
 // A program that holds the file open without sharing it blocks the replace:
@@ -133,8 +143,7 @@ TEST(WriteFileAtomic, WaitsForAProgramHoldingTheFileThenGivesUp) {
     EXPECT_THAT(refused.error().message,
                 ::testing::HasSubstr("another program keeps the file open"));
     EXPECT_EQ(readFile(path).value(), "new store");
-    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")))
-        << "a failed replace keeps no copy";
+    EXPECT_THAT(temporaries(dir.path()), testing::IsEmpty()) << "a failed replace keeps no copy";
 }
 
 // Reading waits for the same programs, another copy of CorVane replacing
@@ -175,7 +184,7 @@ TEST(WriteFileAtomic, AReadOnlyTargetIsRefusedAtOnce) {
               path + " is read-only (its Read-only attribute is set); nothing was written");
     EXPECT_LT(took, std::chrono::milliseconds(500));
     EXPECT_EQ(readFile(path).value(), "old store");
-    EXPECT_FALSE(std::filesystem::exists(fsPath(path + ".tmp")));
+    EXPECT_THAT(temporaries(dir.path()), testing::IsEmpty());
 }
 
 TEST(WriteFileAtomic, ADirectoryAtTheTargetIsRefusedAndLeft) {
@@ -216,7 +225,7 @@ TEST(LockFile, OneHolderAtATime) {
 // Wine can neither make a reparse point nor mark a Unix link to a file as one,
 // but it shows a Unix link to a folder as one: the build makes that link in
 // the folder named by CORVANE_HOST_LINKS. On Windows the test makes its own.
-TEST(WriteFileAtomic, ReparsePointAtTheTempPathIsRefusedAndNotFollowed) {
+TEST(WriteFileAtomic, ReparsePointAtTheOldTempPathIsNotFollowed) {
     TempDir own;
     std::string dir = own.path();
     if (const char* host = std::getenv("CORVANE_HOST_LINKS")) {
@@ -236,9 +245,8 @@ TEST(WriteFileAtomic, ReparsePointAtTheTempPathIsRefusedAndNotFollowed) {
 
     const auto written = writeFileAtomic(path, "new store");
 
-    ASSERT_FALSE(written);
-    EXPECT_THAT(written.error().message, testing::HasSubstr("link"));
-    EXPECT_EQ(readFile(path).value(), "old store");
+    ASSERT_TRUE(written) << written.error().message;
+    EXPECT_EQ(readFile(path).value(), "new store");
     EXPECT_TRUE(std::filesystem::is_empty(fsPath(dir + "/elsewhere")));
 }
 
