@@ -3,8 +3,8 @@
 # built from the cross build, installed silently into a scratch Wine prefix,
 # then driven from the keyboard on a virtual X display with a window manager
 # and a tray. Checks the passwords the command line gives (legacy and v3),
-# the clipboard and its wipe, the tray icon, a second start handing over to
-# the first, the store saved, listed and reopened, start at login's Run value,
+# the clipboard and its wipe, a second start handing over to the first, the
+# tray icon's menu, the store saved, listed and reopened, start at login's Run value,
 # every window; then uninstalls.
 # Usage: windows_desktop.sh <source dir> <build dir> <scratch dir> <wine64>
 set -euo pipefail
@@ -185,11 +185,21 @@ gone 'CorVane Password Manager'
 (cd "$installed" && timeout 20 "$wine64" ./corvane.exe 2>/dev/null) || fail "the second start failed"
 main=$(main_window)
 
+# The tray icon, at the right end of the tray: its menu's About.
+xdotool mousemove --sync 1266 884 click 3
+sleep 1
+keys Down Down Return
+about=$(window 'About CorVane')
+focus "$about"
+keys Escape
+gone 'About CorVane'
+
 # Ended at once and started again: the store reopens with the saved account.
 wine taskkill /f /im corvane.exe >/dev/null || true
 gone 'CorVane Password Manager'
 start
 main=$(main_window)
+sleep 2  # a fresh Wine process takes keys only once it has settled
 focus "$main"
 keys alt+a ctrl+a
 typed example.com
