@@ -42,7 +42,7 @@ util::Status checkDisplay() {
 }  // namespace
 
 std::string AppState::StoreDir() const {
-    return Prefs.StoreLocation.empty() ? config::DefaultStoreLocation() : Prefs.StoreLocation;
+    return config::StoreFolder(Prefs.StoreLocation);
 }
 
 void AppState::AdoptDB(store::DB db) {
