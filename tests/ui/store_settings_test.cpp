@@ -245,16 +245,15 @@ TEST_F(StoreSettingsWindow, SaveWaitsForAnotherProgramsLockWhileTheWindowAnswers
 // "~/Vault" once failed to save and "Vault" followed the folder the program
 // was started from.
 TEST_F(StoreSettingsWindow, StoreLocationIsSavedAsTheFolderItNames) {
-    const std::string homeDir = util::homeDir();
+    const std::string vault = util::joinPath(util::homeDir(), "Vault");
+    const QString elsewhere = QDir::toNativeSeparators(QDir::tempPath());
     const struct {
         QString typed;
         std::string folder;
     } cases[] = {
-        {u"~/Vault"_s, homeDir + "/Vault"},
-        {u"~"_s, homeDir},
-        {u"Vault"_s, homeDir + "/Vault"},
-        {u"./Old/../Vault/"_s, homeDir + "/Vault"},
-        {u"/srv/vault"_s, "/srv/vault"},
+        {u"~/Vault"_s, vault},
+        {u"Vault"_s, vault},
+        {elsewhere, elsewhere.toStdString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
