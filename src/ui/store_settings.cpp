@@ -39,7 +39,7 @@ namespace {
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
 constexpr int kDelayStep = 5;
 
-const QString kSaveText = u"Sa&ve Settings"_s;
+QString saveText() { return u"Sa&ve Settings"_s; }
 
 class StoreSettingsWindow final : public QWidget {
     Q_OBJECT
@@ -104,13 +104,13 @@ public:
         loginNote->setWordWrap(true);
         if (login == util::LoginStart::Foreign) {
             loginCheck_->setEnabled(false);
-            loginNote->setText(u"%1 starts another program; CorVane leaves it as it is."_s.arg(
+            loginNote->setText(u"%1 belongs to another program; CorVane leaves it as it is."_s.arg(
                 QString::fromStdString(util::loginEntryName())));
             loginCheck_->setToolTip(loginNote->text());
             loginCheck_->setAccessibleDescription(loginNote->text());
         }
 
-        saveButton_ = makeButton("saveSettingsButton", kSaveText);
+        saveButton_ = makeButton("saveSettingsButton", saveText());
         saveButton_->setDefault(true);
 
         auto* locationRow = new QHBoxLayout;
@@ -189,7 +189,8 @@ private:
         // from never moves the store; the entry shows that folder.
         const QString location = locationEntry_->text();
         prefs.StoreLocation = config::StoreFolder(location.toStdString());
-        if (!location.isEmpty()) locationEntry_->setText(QString::fromStdString(prefs.StoreLocation));
+        if (!location.isEmpty())
+            locationEntry_->setText(QString::fromStdString(prefs.StoreLocation));
         // A store switched off or moved closes at once, its key wiped, even if
         // writing the preferences fails below; the next Generate opens the
         // one in the new folder.
@@ -226,10 +227,10 @@ private:
         if (auto saved = prefs.Save(); !saved) return saved;
         if (login == (util::startsAtLogin(program) == util::LoginStart::On)) return {};
         if (auto set = util::setStartAtLogin(login, program); !set) {
-            return std::unexpected(util::Error::wrap(
-                login ? "Start at Login could not be turned on: "
-                      : "Start at Login could not be turned off: ",
-                set.error()));
+            return std::unexpected(
+                util::Error::wrap(login ? "Start at Login could not be turned on: "
+                                        : "Start at Login could not be turned off: ",
+                                  set.error()));
         }
         return {};
     }
@@ -248,7 +249,7 @@ private:
     void setSaving(bool saving) {
         if (saving) refocus_ = focusWidget();
         setEnabled(!saving);
-        saveButton_->setText(saving ? u"Saving\u2026"_s : kSaveText);
+        saveButton_->setText(saving ? u"Saving\u2026"_s : saveText());
         if (!saving && refocus_ != nullptr) refocus_->setFocus();
     }
 

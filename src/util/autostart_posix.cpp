@@ -17,7 +17,7 @@ namespace corvane::util {
 namespace {
 
 // An entry is a few hundred bytes; a larger file is nobody's entry of ours.
-constexpr std::size_t kMaxEntryBytes = 64 * 1024;
+constexpr std::size_t kMaxEntryBytes = std::size_t{64} << 10;
 
 // XDG_CONFIG_HOME counts only as an absolute path, as the base directory
 // rules say; otherwise ~/.config.

@@ -16,8 +16,8 @@ constexpr const wchar_t* kApprovedKey =
 constexpr const wchar_t* kValue = L"CorVane";
 
 std::unexpected<Error> registryFailure(const wchar_t* key, LSTATUS status) {
-    return failure("HKEY_CURRENT_USER\\" + toUtf8(key) + "\\CorVane: " +
-                   systemMessage(static_cast<unsigned long>(status)));
+    return failure("HKEY_CURRENT_USER\\" + toUtf8(key) +
+                   "\\CorVane: " + systemMessage(static_cast<unsigned long>(status)));
 }
 
 // The command of the Run value, or none when there is no value.

@@ -111,7 +111,8 @@ TEST_P(CachingQuestion, AnswerAppliesToTheSecretsOfItsGeneration) {
     const std::optional<bool> saved = c.tick ? std::optional(c.yes) : std::nullopt;
     EXPECT_EQ(state_->Prefs.CachePassword, saved);
     // Written on the worker; with nothing to save the file stays as it was.
-    EXPECT_TRUE(QTest::qWaitFor([&saved] { return config::Load().value().CachePassword == saved; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&saved] { return config::Load().value().CachePassword == saved; }));
 
     click("generateButton");
     EXPECT_EQ(visibleWindow(u"cacheQuestion"_s) != nullptr, !c.tick)

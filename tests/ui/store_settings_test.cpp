@@ -323,7 +323,8 @@ TEST_F(StoreSettingsWindow, StartAtLoginOnlyCountsAndChangesThisProgramsEntry) {
         EXPECT_EQ(login->isEnabled(), c.enabled);
         EXPECT_EQ(note->isVisibleTo(window_), !c.enabled);
         if (!c.enabled) {
-            EXPECT_EQ(note->text(), entry + u" starts another program; CorVane leaves it as it is."_s);
+            EXPECT_EQ(note->text(),
+                      entry + u" belongs to another program; CorVane leaves it as it is."_s);
             EXPECT_EQ(login->toolTip(), note->text());
         }
         if (c.enabled) login->setChecked(!c.ticked);

@@ -22,12 +22,15 @@ namespace {
 
 #ifdef _WIN32
 
+constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const wchar_t* kApprovedKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+
 std::wstring runValue() {
     wchar_t value[1024];
     DWORD size = sizeof value;
     const LSTATUS read =
-        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                     L"CorVane", RRF_RT_REG_SZ, nullptr, value, &size);
+        RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"CorVane", RRF_RT_REG_SZ, nullptr, value, &size);
     return read == ERROR_SUCCESS ? std::wstring(value) : std::wstring();
 }
 
@@ -41,6 +44,32 @@ TEST(StartAtLogin, IsTheUsersRunValueWhileOn) {
     EXPECT_EQ(startsAtLogin(program), LoginStart::Off);
     EXPECT_EQ(runValue(), L"");
     EXPECT_TRUE(setStartAtLogin(false, program)) << "turning off twice is no failure";
+}
+
+// The user's own value of that name once counted as ticked and was deleted
+// by unticking; one switched off in the Startup apps settings counts as off.
+TEST(StartAtLogin, OnlyThisProgramsRunValueCountsAndOnlyItChanges) {
+    const std::string program = "C:\\Program Files\\CorVane\\corvane.exe";
+    const std::wstring foreign = L"\"C:\\Other\\other.exe\" /start";
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kRunKey, L"CorVane", REG_SZ, foreign.c_str(),
+                              static_cast<DWORD>((foreign.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+    EXPECT_EQ(startsAtLogin(program), LoginStart::Foreign);
+    EXPECT_TRUE(setStartAtLogin(false, program));
+    EXPECT_FALSE(setStartAtLogin(true, program));
+    EXPECT_EQ(runValue(), foreign) << "left alone";
+
+    ASSERT_EQ(RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"CorVane"), ERROR_SUCCESS);
+    ASSERT_TRUE(setStartAtLogin(true, "c:\\program files\\corvane\\CORVANE.EXE"));
+    EXPECT_EQ(startsAtLogin(program), LoginStart::On) << "Windows paths ignore case";
+    const BYTE switchedOff[12] = {3};
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kApprovedKey, L"CorVane", REG_BINARY, switchedOff,
+                              sizeof switchedOff),
+              ERROR_SUCCESS);
+    EXPECT_EQ(startsAtLogin(program), LoginStart::Off);
+    ASSERT_TRUE(setStartAtLogin(true, program));
+    EXPECT_EQ(startsAtLogin(program), LoginStart::On) << "ticking switches it back on";
+    ASSERT_TRUE(setStartAtLogin(false, program));
 }
 
 #else
@@ -103,8 +132,7 @@ TEST_F(StartAtLogin, EntryOfAProgramInAFolderWithAPercentSignLaunches) {
     std::filesystem::permissions(test::fsPath(program), std::filesystem::perms::owner_all);
     ASSERT_TRUE(setStartAtLogin(true, program));
 
-    const auto launched =
-        corvane::testing::runProcess("/usr/bin/gio", {"gio", "launch", entry_});
+    const auto launched = corvane::testing::runProcess("/usr/bin/gio", {"gio", "launch", entry_});
     EXPECT_EQ(launched.status, 0) << launched.out << launched.err;
     for (int i = 0; i < 500 && !std::filesystem::exists(test::fsPath(ran)); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -125,7 +153,7 @@ TEST_F(StartAtLogin, OnlyThisProgramsEntryCountsAndOnlyItChanges) {
         {"another program's, hidden", "[Desktop Entry]\nExec=/usr/bin/other %u\nHidden=true\n",
          LoginStart::Foreign},
         {"in another group", "[Desktop Action x]\nExec=/usr/bin/corvane\n", LoginStart::Foreign},
-        {"unreadable as text", std::string(65 * 1024, 'x'), LoginStart::Foreign},
+        {"too large for an entry", std::string(std::size_t{65} << 10, 'x'), LoginStart::Foreign},
         {"this program's, spaced and with arguments",
          "[Desktop Entry]\nHidden=false\nExec = \"/usr/bin/corvane\" --x\n", LoginStart::On},
         {"this program's, hidden", "[Desktop Entry]\nExec=/usr/bin/corvane\nHidden=true\n",
