@@ -11,6 +11,28 @@ namespace {
 
 constexpr std::int64_t kDefaultClipboardSeconds = 30;
 
+#ifdef _WIN32
+constexpr std::string_view kSeparators = "\\/";
+#else
+constexpr std::string_view kSeparators = "/";
+#endif
+
+bool separatorAt(std::string_view path, std::size_t at) {
+    return at < path.size() && kSeparators.contains(path[at]);
+}
+
+// Whether `path` names one folder wherever the program runs. On Windows a
+// root without a drive, or a drive without a root, still depends on the
+// current drive or folder.
+bool absolutePath(std::string_view path) {
+#ifdef _WIN32
+    return (path.size() >= 2 && path[1] == ':' && separatorAt(path, 2)) ||
+           (separatorAt(path, 0) && separatorAt(path, 1));
+#else
+    return separatorAt(path, 0);
+#endif
+}
+
 std::string configPath() { return util::joinPath(util::homeDir(), ".corvane.json"); }
 
 // Keeps `text` under the first free name of path + ".bad", ".bad.1" and so
@@ -143,5 +165,14 @@ std::int64_t Prefs::ClipboardSeconds() const {
 }
 
 std::string DefaultStoreLocation() { return util::homeDir(); }
+
+std::string StoreFolder(std::string_view location) {
+    if (location.empty()) return DefaultStoreLocation();
+    if (absolutePath(location)) return std::string(location);
+    if (location.starts_with('~') && (location.size() == 1 || separatorAt(location, 1))) {
+        location.remove_prefix(1);
+    }
+    return util::joinPath(DefaultStoreLocation(), location);
+}
 
 }  // namespace corvane::config

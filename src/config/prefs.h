@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "util/error.h"
 
@@ -47,5 +48,10 @@ util::Result<Prefs> Load();
 
 // The user's home directory, or empty when it cannot be determined.
 std::string DefaultStoreLocation();
+
+// The folder a StoreLocation names: the default location when empty, a
+// leading "~" taken as the home directory, and a relative path taken from the
+// home directory rather than from wherever the program was started.
+std::string StoreFolder(std::string_view location);
 
 }  // namespace corvane::config

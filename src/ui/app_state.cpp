@@ -41,9 +41,7 @@ util::Status checkDisplay() {
 
 }  // namespace
 
-std::string AppState::StoreDir() const {
-    return Prefs.StoreLocation.empty() ? config::DefaultStoreLocation() : Prefs.StoreLocation;
-}
+std::string AppState::StoreDir() const { return config::StoreFolder(Prefs.StoreLocation); }
 
 void AppState::AdoptDB(store::DB db) {
     if (DB) DB->Close();

@@ -15,6 +15,7 @@ class QApplication;
 namespace corvane::ui {
 
 class MainWindow;
+class Worker;
 
 // Everything the desktop windows share. Lives on the GUI thread only.
 struct AppState {
@@ -25,6 +26,9 @@ struct AppState {
     util::SecureBytes CachedPIN;
     bool CacheEnabled = false;
     MainWindow* MainWin = nullptr;
+    // The main window's worker, while it exists: every save runs there, off
+    // the GUI thread, in the order of the clicks.
+    Worker* Work = nullptr;
     // The known-answer checks of the crypto libraries so far: a failure
     // refuses every derivation for the rest of the run. The engine's v3
     // check runs with the first v3 derivation.
@@ -37,7 +41,7 @@ struct AppState {
     // empty for the home folder.
     std::string SummaryFolder;
 
-    // The folder the store lives in.
+    // The folder the store lives in, whatever form the preferences give it.
     [[nodiscard]] std::string StoreDir() const;
     // Makes `db` the current store, wiping the key of the one it replaces.
     void AdoptDB(store::DB db);

@@ -1,9 +1,13 @@
 #include "ui/cache_prompt.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <utility>
 
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
+#include "ui/prefs_save.h"
 
 namespace corvane::ui {
 
@@ -24,13 +28,12 @@ void promptCachePreference(AppState& state, QWidget* parent, std::string_view pa
     };
     showCheckDialog(
         parent, question,
-        [&state, passcode = util::SecureBytes(passcode), pin = util::SecureBytes(pin)](
-            bool yes, bool remember) mutable {
+        [&state, parent = QPointer(parent), passcode = util::SecureBytes(passcode),
+         pin = util::SecureBytes(pin)](bool yes, bool remember) mutable {
             state.CacheEnabled = yes;
             if (remember) {
                 state.Prefs.CachePassword = yes;
-                // Unsaved, the answer still holds for this run.
-                (void)state.Prefs.Save();
+                rememberChoices(state, parent);
             }
             if (yes) {
                 state.CachedPasscode = std::move(passcode);

@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/option_selects.h"
+#include "ui/prefs_save.h"
 #include "ui/secret_entry.h"
 #include "util/expected.h"
 
@@ -168,7 +169,7 @@ void MainWindow::generatePassword() {
     if (state_.Prefs.StoreAccounts) request->storeDir = state_.StoreDir();
 
     const std::uint64_t started = inputsChanged_;
-    setBusy(true);
+    setBusy(true, u"Generating the password"_s);
     worker_.run(
         [request = std::move(request)]() mutable {
             request->derive();
@@ -257,7 +258,7 @@ void MainWindow::copyPassword() {
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;
         state_.Prefs.ClipboardWarn = true;
-        (void)state_.Prefs.Save();  // unsaved, it still holds for this run
+        rememberChoices(state_, this);
     });
 }
 
@@ -292,7 +293,7 @@ void MainWindow::keepSecretsOutOfSelection() {
 }
 
 void MainWindow::saveAccountInfo() {
-    if (!state_.DB) return;
+    if (!state_.DB || busy()) return;
     const int type = selectedCode(*passwordTypeSelect_);
     store::AccountDetails account{
         .AccountName = accountEntry_->text().toStdString(),
@@ -302,13 +303,29 @@ void MainWindow::saveAccountInfo() {
         .Algorithm = selectedCode(*algorithmSelect_),
         .Created = {},
     };
-    const auto saved = state_.DB->SaveAccount(std::move(account));
-    if (!saved) {
-        showError(this, saved.error().message);
-        return;
-    }
-    showInformation(this, u"Saved"_s, u"Account information saved."_s);
-    saveButton_->hide();
+    // The store is the worker's until the save ends: nothing on this thread
+    // reads it meanwhile, and a store opened or switched off since wins.
+    std::shared_ptr<store::DB> lent = std::move(state_.DB);
+    setBusy(true, u"Saving the account information"_s);
+    worker_.runSave(
+        [lent, account = std::move(account)]() mutable {
+            return lent->SaveAccount(std::move(account));
+        },
+        [this, lent, dir = state_.StoreDir()](const util::Status& saved) {
+            if (state_.DB == nullptr && state_.Prefs.StoreAccounts && dir == state_.StoreDir()) {
+                state_.DB = lent;
+            } else {
+                lent->Close();
+            }
+            setBusy(false);
+            showStoreState();
+            if (!saved) {
+                showError(this, saved.error().message);
+                return;
+            }
+            showInformation(this, u"Saved"_s, u"Account information saved."_s);
+            saveButton_->hide();
+        });
 }
 
 }  // namespace corvane::ui

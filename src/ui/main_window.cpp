@@ -68,6 +68,7 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
     workAreaTimer_.setInterval(kWorkAreaRest);
     versionFlash_.setSingleShot(true);
     versionFlash_.setInterval(kVersionFlash);
+    state_.Work = &worker_;
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"CorVane Password Manager"_s);
     buildControls();
@@ -81,7 +82,10 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
 }
 
 // Qt frees the fields' text unwiped with the window.
-MainWindow::~MainWindow() { clearSecretText(*resultEntry_); }
+MainWindow::~MainWindow() {
+    state_.Work = nullptr;
+    clearSecretText(*resultEntry_);
+}
 
 void MainWindow::buildControls() {
     const config::Prefs& prefs = state_.Prefs;
@@ -145,7 +149,6 @@ void MainWindow::buildControls() {
     busyIndicator_->setObjectName("busyIndicator");
     busyIndicator_->setRange(0, 0);
     busyIndicator_->setTextVisible(false);
-    busyIndicator_->setAccessibleName(u"Generating the password"_s);
     // Its row stays, so the window does not jump at every Generate.
     QSizePolicy keepRow = busyIndicator_->sizePolicy();
     keepRow.setRetainSizeWhenHidden(true);
@@ -279,10 +282,9 @@ void MainWindow::showStoreState() {
                              : u"The account store is switched off in Settings."_s;
     accountListButton_->setToolTip(why);
     accountListButton_->setAccessibleDescription(why);
-    if (!on) {
-        saveButton_->hide();
-        storeNotice_->hide();
-    }
+    // Save writes into the open store only: after a change of folder there is none.
+    if (!state_.DB) saveButton_->hide();
+    if (!on) storeNotice_->hide();
 }
 
 void MainWindow::clearResult() {
@@ -379,8 +381,11 @@ bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& 
     return true;
 }
 
-void MainWindow::setBusy(bool busy) {
-    if (busy) refocus_ = QApplication::focusWidget();
+void MainWindow::setBusy(bool busy, const QString& doing) {
+    if (busy) {
+        refocus_ = QApplication::focusWidget();
+        busyIndicator_->setAccessibleName(doing);
+    }
     controls_->setEnabled(!busy);
     busyIndicator_->setVisible(busy);
     if (!busy && refocus_ != nullptr) refocus_->setFocus();

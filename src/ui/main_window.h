@@ -76,9 +76,9 @@ private:
     bool adoptStore(util::Result<store::DB>& opened, const std::string& dir);
     // The notice under the password when the store did not open with its secrets.
     void showStoreNotice(const util::Result<store::DB>& opened);
-    // While Generate derives, the form and its buttons take no input and a
-    // bar moves; focus returns where it was.
-    void setBusy(bool busy);
+    // While Generate derives or Save writes, the form and its buttons take no
+    // input and a bar named after what is `doing` moves; focus returns where it was.
+    void setBusy(bool busy, const QString& doing = {});
     [[nodiscard]] bool busy() const;
     // After every derivation: the work area goes back to the system once
     // none has run for a while.
@@ -140,7 +140,8 @@ private:
     QWidget* controls_ = nullptr;
     QProgressBar* busyIndicator_ = nullptr;
 
-    // Last, so it ends first: its running job finishes, no result arrives late.
+    // Last, so it ends first: its running job and queued saves finish, no
+    // result arrives late. Every save of the program runs on it.
     Worker worker_;
 };
 

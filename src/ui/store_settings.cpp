@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -22,9 +23,11 @@
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
+#include "ui/main_window.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
+#include "ui/worker.h"
 #include "util/autostart.h"
 
 namespace corvane::ui {
@@ -35,6 +38,8 @@ namespace {
 
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
 constexpr int kDelayStep = 5;
+
+QString saveText() { return u"Sa&ve Settings"_s; }
 
 class StoreSettingsWindow final : public QWidget {
     Q_OBJECT
@@ -52,7 +57,9 @@ public:
         storeCheck_->setObjectName("storeCheck");
         storeCheck_->setChecked(prefs.StoreAccounts);
 
-        locationEntry_ = new QLineEdit(QString::fromStdString(prefs.StoreLocation));
+        // The folder the store really uses, whatever form the file gives it.
+        locationEntry_ = new QLineEdit(
+            prefs.StoreLocation.empty() ? QString() : QString::fromStdString(state.StoreDir()));
         locationEntry_->setObjectName("locationEntry");
         locationEntry_->setAccessibleName(u"Store Location"_s);
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
@@ -90,10 +97,21 @@ public:
         // Not a preference: the system's own autostart entry is the setting.
         loginCheck_ = new QCheckBox(u"Start CorVane when you log in"_s);
         loginCheck_->setObjectName("loginCheck");
-        loginCheck_->setChecked(util::startsAtLogin());
+        const util::LoginStart login = util::startsAtLogin(programPath());
+        loginCheck_->setChecked(login == util::LoginStart::On);
+        auto* loginNote = new QLabel;
+        loginNote->setObjectName("loginNote");
+        loginNote->setWordWrap(true);
+        if (login == util::LoginStart::Foreign) {
+            loginCheck_->setEnabled(false);
+            loginNote->setText(u"%1 belongs to another program; CorVane leaves it as it is."_s.arg(
+                QString::fromStdString(util::loginEntryName())));
+            loginCheck_->setToolTip(loginNote->text());
+            loginCheck_->setAccessibleDescription(loginNote->text());
+        }
 
-        auto* saveButton = makeButton("saveSettingsButton", u"Sa&ve Settings"_s);
-        saveButton->setDefault(true);
+        saveButton_ = makeButton("saveSettingsButton", saveText());
+        saveButton_->setDefault(true);
 
         auto* locationRow = new QHBoxLayout;
         locationRow->addWidget(locationEntry_, 1);
@@ -112,15 +130,17 @@ public:
         form_->addRow(buddyLabel(u"Default Al&gorithm"_s, algorithmSelect_), algorithmSelect_);
         form_->addRow(buddyLabel(u"&Clipboard Wipe Delay"_s, delaySlider), delayRow);
         form_->addRow(buddyLabel(u"Start at Log&in"_s, loginCheck_), loginCheck_);
+        form_->addRow(QString(), loginNote);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form_);
         layout->addWidget(makeSeparator());
-        layout->addWidget(saveButton);
+        layout->addWidget(saveButton_);
         layout->addStretch();
 
         setStoreControlsEnabled(prefs.StoreAccounts);
         form_->setRowVisible(lengthRow_, prefs.DefaultPasswordType == kCustomType);
+        form_->setRowVisible(loginNote, login == util::LoginStart::Foreign);
         enterPressesFocusedButton(this);
         escapeCloses(this);
         resize(sizeOnScreen(this, QSize(520, sizeHint().height())));
@@ -136,7 +156,7 @@ public:
             delay_ = std::int64_t{steps} * kDelayStep;
             delayLabel_->setText(delayText());
         });
-        connect(saveButton, &QPushButton::clicked, this, &StoreSettingsWindow::saveSettings);
+        connect(saveButton_, &QPushButton::clicked, this, &StoreSettingsWindow::saveSettings);
     }
 
 private:
@@ -163,12 +183,18 @@ private:
 
     void saveSettings() {
         config::Prefs& prefs = state_.Prefs;
+        const std::string folderBefore = state_.StoreDir();
         prefs.StoreAccounts = storeCheck_->isChecked();
-        const std::string location = locationEntry_->text().toStdString();
-        prefs.StoreLocation = location.empty() ? config::DefaultStoreLocation() : location;
-        // Switching the store off wipes its key at once, even if writing the
-        // preferences fails below.
-        if (!prefs.StoreAccounts && state_.DB) {
+        // Kept as the folder it names, so that where the program was started
+        // from never moves the store; the entry shows that folder.
+        const QString location = locationEntry_->text();
+        prefs.StoreLocation = config::StoreFolder(location.toStdString());
+        if (!location.isEmpty())
+            locationEntry_->setText(QString::fromStdString(prefs.StoreLocation));
+        // A store switched off or moved closes at once, its key wiped, even if
+        // writing the preferences fails below; the next Generate opens the
+        // one in the new folder.
+        if (state_.DB && (!prefs.StoreAccounts || state_.StoreDir() != folderBefore)) {
             state_.DB->Close();
             state_.DB.reset();
         }
@@ -177,23 +203,58 @@ private:
         prefs.DefaultCustomLength = lengthRow_->value();
         prefs.Algorithm = selectedCode(*algorithmSelect_);
         prefs.ClipboardDelay = delay_;
-        const util::Status saved = prefs.Save();
         // The store's state changed already, saved to the file or not.
         if (onSaved_) onSaved_();
+
+        setSaving(true);
+        state_.Work->runSave(
+            [prefs, login = loginCheck_->isChecked(), program = programPath()] {
+                return saveToFiles(prefs, login, program);
+            },
+            [&state = state_, window = QPointer(this)](const util::Status& saved) {
+                if (window) {
+                    window->saveEnded(saved);
+                } else if (!saved) {
+                    showError(state.MainWin, saved.error().message);
+                }
+            });
+    }
+
+    // On the worker: the preferences, then the autostart entry when the box
+    // no longer says what the system does.
+    static util::Status saveToFiles(const config::Prefs& prefs, bool login,
+                                    const std::string& program) {
+        if (auto saved = prefs.Save(); !saved) return saved;
+        if (login == (util::startsAtLogin(program) == util::LoginStart::On)) return {};
+        if (auto set = util::setStartAtLogin(login, program); !set) {
+            return std::unexpected(
+                util::Error::wrap(login ? "Start at Login could not be turned on: "
+                                        : "Start at Login could not be turned off: ",
+                                  set.error()));
+        }
+        return {};
+    }
+
+    void saveEnded(const util::Status& saved) {
+        setSaving(false);
         if (!saved) {
             showError(this, saved.error().message);
             return;
         }
-        if (const bool login = loginCheck_->isChecked(); login != util::startsAtLogin()) {
-            const QString program =
-                QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-            if (const util::Status set = util::setStartAtLogin(login, program.toStdString());
-                !set) {
-                showError(this, set.error().message);
-                return;
-            }
-        }
         close();
+    }
+
+    // While the files are written the settings stay as clicked: the window
+    // takes no input and its button says why; the focus comes back after.
+    void setSaving(bool saving) {
+        if (saving) refocus_ = focusWidget();
+        setEnabled(!saving);
+        saveButton_->setText(saving ? u"Saving\u2026"_s : saveText());
+        if (!saving && refocus_ != nullptr) refocus_->setFocus();
+    }
+
+    static std::string programPath() {
+        return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
     }
 
     AppState& state_;
@@ -209,6 +270,8 @@ private:
     QComboBox* algorithmSelect_ = nullptr;
     QLabel* delayLabel_ = nullptr;
     QCheckBox* loginCheck_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPointer<QWidget> refocus_;
 };
 
 }  // namespace

@@ -8,10 +8,10 @@ Worker::Worker() : thread_([this](const std::stop_token& stop) { serve(stop); })
 
 Worker::~Worker() { finish(); }
 
-void Worker::enqueue(Job job) {
+void Worker::enqueue(Job job, bool save) {
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), save});
     }
     wake_.notify_one();
 }
@@ -19,7 +19,7 @@ void Worker::enqueue(Job job) {
 void Worker::serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-        Job job = std::move(jobs_.front());
+        Job job = std::move(jobs_.front().job);
         jobs_.pop_front();
         running_ = true;
         lock.unlock();
@@ -45,12 +45,19 @@ void Worker::deliver() {
 }
 
 void Worker::finish() {
-    std::deque<Job> queued;
+    std::deque<Queued> dropped;
+    {
+        const std::lock_guard lock(mutex_);
+        std::deque<Queued> saves;
+        for (Queued& queued : jobs_) (queued.save ? saves : dropped).push_back(std::move(queued));
+        jobs_.swap(saves);
+    }
+    // Their secrets go now, not after a save that may wait for a lock.
+    dropped.clear();
     std::deque<Task> results;
     {
         std::unique_lock lock(mutex_);
-        queued.swap(jobs_);
-        idle_.wait(lock, [this] { return !running_; });
+        idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
         results.swap(results_);
     }
 }

@@ -12,9 +12,9 @@
 
 namespace corvane::ui {
 
-// Runs the key derivations of a window one after the other on a thread of
-// its own, so the window keeps repainting and taking input meanwhile, and
-// hands each result back on the GUI thread. A job owns what it was given and
+// Runs the key derivations and the file saves of a window one after the
+// other on a thread of its own, so the window keeps repainting and taking
+// input meanwhile, and hands each result back on the GUI thread. A job owns what it was given and
 // touches no widget and no shared state. The hand-over uses standard
 // synchronisation, which thread sanitizers see through, unlike Qt's futexes:
 // through Qt's event queue passes only a wake-up whose connection was made on
@@ -31,13 +31,18 @@ public:
     // thread, unless finish() comes first.
     template <class Job, class Done>
     void run(Job job, Done done) {
-        enqueue([job = std::move(job), done = std::move(done)]() mutable -> Task {
-            return [done = std::move(done), result = job()]() mutable { done(std::move(result)); };
-        });
+        enqueue(wrap(std::move(job), std::move(done)), false);
+    }
+    // The same for a save, which finish() still runs when it is queued: a
+    // click on Save must not be lost by quitting at once.
+    template <class Job, class Done>
+    void runSave(Job job, Done done) {
+        enqueue(wrap(std::move(job), std::move(done)), true);
     }
 
-    // Waits for the running job, and drops the queued ones and every result
-    // not yet handed back; what they hold wipes itself as they go.
+    // Waits for the running job and the queued saves, and drops the other
+    // queued jobs and every result not yet handed back; what they hold wipes
+    // itself as they go.
     void finish();
 
 Q_SIGNALS:
@@ -46,15 +51,25 @@ Q_SIGNALS:
 private:
     using Task = std::move_only_function<void()>;
     using Job = std::move_only_function<Task()>;
+    struct Queued {
+        Job job;
+        bool save;
+    };
 
-    void enqueue(Job job);
+    template <class Run, class Done>
+    static Job wrap(Run job, Done done) {
+        return [job = std::move(job), done = std::move(done)]() mutable -> Task {
+            return [done = std::move(done), result = job()]() mutable { done(std::move(result)); };
+        };
+    }
+    void enqueue(Job job, bool save);
     void serve(const std::stop_token& stop);
     void deliver();
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable idle_;
-    std::deque<Job> jobs_;
+    std::deque<Queued> jobs_;
     std::deque<Task> results_;
     bool running_ = false;
     std::jthread thread_;  // last: it stops and joins before the queues go

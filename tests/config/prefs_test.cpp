@@ -311,6 +311,25 @@ TEST_F(PrefsTest, UnreadableFileIsAnErrorOtherThanMissing) {
     EXPECT_FALSE(p.error().is(util::ErrorKind::NotFound));
 }
 
+// A store folder typed as "~/Vault" or "Vault" once went where the program
+// happened to be started from.
+TEST_F(PrefsTest, StoreFolderTakesTildeAndRelativePathsFromTheHomeFolder) {
+    const std::string home = home_.path();
+    const std::pair<const char*, std::string> cases[] = {
+        {"", home},
+        {"~", home},
+        {"~/", home},
+        {"~/Vault", home + "/Vault"},
+        {"Vault/", home + "/Vault"},
+        {"./a/../Vault", home + "/Vault"},
+        {"~bob", home + "/~bob"},
+        {"/srv/vault", "/srv/vault"},
+    };
+    for (const auto& [location, folder] : cases) {
+        EXPECT_EQ(StoreFolder(location), folder) << location;
+    }
+}
+
 TEST_F(PrefsTest, WithoutAHomeDirectoryTheFilesAreInTheWorkingDirectory) {
     ::unsetenv("HOME");
     const auto cwd = std::filesystem::current_path();

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
     auto* save = settings->findChild<QPushButton*>(u"saveSettingsButton"_s);
     const QPointer<QWidget> watched(settings);
     QTest::keyClick(save, Qt::Key_Enter);
-    EXPECT_TRUE(closedAndDeleted(watched));
+    EXPECT_TRUE(QTest::qWaitFor([&watched] { return closedAndDeleted(watched); }));
 }
 
 TEST(SecondaryWindows, EscapeClosesEach) {

@@ -110,7 +110,9 @@ TEST_P(CachingQuestion, AnswerAppliesToTheSecretsOfItsGeneration) {
     EXPECT_EQ(state_->CachedPIN.view(), c.yes ? "1234" : "");
     const std::optional<bool> saved = c.tick ? std::optional(c.yes) : std::nullopt;
     EXPECT_EQ(state_->Prefs.CachePassword, saved);
-    EXPECT_EQ(config::Load().value().CachePassword, saved);
+    // Written on the worker; with nothing to save the file stays as it was.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&saved] { return config::Load().value().CachePassword == saved; }));
 
     click("generateButton");
     EXPECT_EQ(visibleWindow(u"cacheQuestion"_s) != nullptr, !c.tick)
@@ -164,12 +166,41 @@ TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
         lines.contains(u"For security reasons, the clipboard will be wiped in 1 seconds."_s));
     answer(notice, true, u"OK"_s);
     EXPECT_TRUE(state_->Prefs.ClipboardWarn);
-    EXPECT_TRUE(config::Load().value().ClipboardWarn) << "the choice outlives the run";
+    EXPECT_TRUE(QTest::qWaitFor([] { return config::Load().value().ClipboardWarn; }))
+        << "the choice outlives the run";
 
     click("copyButton");
     EXPECT_EQ(visibleWindow(u"clipboardNotice"_s), nullptr);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
+}
+
+// A remembered answer that could not be written was once dropped without a
+// word: the user would be asked again at the next start.
+TEST_F(MainWindowTest, RememberedChoiceThatCannotBeSavedSaysSo) {
+    state_->Prefs.CachePassword.reset();
+    // A directory where the preferences file must go makes the write fail.
+    const struct Blocker {
+        QString path = home().filePath(u".corvane.json"_s);
+        ~Blocker() { QDir(path).removeRecursively(); }
+    } blocker;
+    ASSERT_TRUE(QDir().mkpath(blocker.path));
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    click("generateButton");
+    answer(visibleWindow(u"cacheQuestion"_s), true, u"Yes"_s);
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindow(u"errorDialog"_s) != nullptr; }));
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->text().startsWith(
+        u"Your choice was not saved, so it holds only until CorVane quits: "_s))
+        << error->text().toStdString();
+    EXPECT_EQ(state_->Prefs.CachePassword, true) << "it holds for this run";
+    error->accept();
+
+    click("copyButton");
+    answer(visibleWindow(u"clipboardNotice"_s), true, u"OK"_s);
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindow(u"errorDialog"_s) != nullptr; }));
 }
 
 // A password shown beside inputs it was not made from is a copy trap.

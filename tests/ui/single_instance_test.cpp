@@ -1,6 +1,9 @@
 // A second start hands over to the copy that runs, which shows its window.
 #include "ui/single_instance.h"
 
+#include <chrono>
+#include <future>
+
 #include "main_window_fixture.h"
 #include "ui/tray.h"
 
@@ -15,7 +18,13 @@ TEST_F(MainWindowTest, SecondStartShowsTheRunningCopysWindow) {
     (*first)->onHandOver([&window] { reopen(&window); });
     window.hide();
 
-    auto second = SingleInstance::claim();
+    // The later start waits for the first copy's answer: a thread of its own
+    // stands for its process, while this one runs the first copy's events.
+    auto later = std::async(std::launch::async, &SingleInstance::claim);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&later] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        10000));
+    auto second = later.get();
     ASSERT_TRUE(second.has_value()) << second.error().message;
     EXPECT_EQ(*second, nullptr) << "handed over";
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isVisible(); }, 10000));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <sys/stat.h>
@@ -11,11 +12,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "../support/temp_dir.h"
 #include "main_window_fixture.h"
 #include "store/db.h"
 #include "ui/tray.h"
+#include "util/files.h"
 #ifdef __linux__
 #include "memory_scan.h"
 #endif
@@ -198,6 +202,104 @@ TEST_F(StoreFlowTest, SaveAfterAnotherCopySavedMergesBoth) {
     EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr);
     EXPECT_EQ(store::Open(storeDir_.path().toStdString(), kPasscode, "1234")->GetAll()->size(), 2U);
     EXPECT_EQ(state_->DB->GetAll()->size(), 2U) << "the account list shows both";
+}
+
+// Another program's save held the store's lock: Save once froze the window
+// for the five seconds it waited.
+TEST_F(StoreFlowTest, SaveWaitsForAnotherProgramsLockWhileTheWindowAnswers) {
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
+    auto held = std::make_optional(util::lockFile(storeFile().string()).value());
+    QTest::mouseClick(find<QPushButton>("saveButton"), Qt::LeftButton);
+
+    auto* busy = find<QProgressBar>("busyIndicator");
+    EXPECT_TRUE(busy->isVisible()) << "busy, not frozen";
+    EXPECT_EQ(busy->accessibleName(), u"Saving the account information"_s);
+    EXPECT_EQ(state_->DB, nullptr) << "the store is the worker's meanwhile";
+    bool answered = false;
+    QTimer::singleShot(0, window_.get(), [&answered] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    // What is saved was fixed at the click.
+    window_->onSelect({.AccountName = "picked.example",
+                       .Length = 8,
+                       .SpecialChars = false,
+                       .Version = 4,
+                       .Algorithm = 0,
+                       .Created = {}});
+    EXPECT_TRUE(busy->isVisible()) << "the lock is still held";
+
+    held.reset();
+    settle();
+    EXPECT_NE(visibleWindow(u"informationDialog"_s), nullptr);
+    ASSERT_NE(state_->DB, nullptr) << "the store comes back";
+    const auto records = state_->DB->GetAll().value();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].AccountName, "example.com");
+    EXPECT_EQ(records[0].Version, 1);
+}
+
+TEST_F(StoreFlowTest, QuittingRightAfterSaveStillSaves) {
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
+    QMenu* menu = trayMenu(*state_);
+    EXPECT_EQ(runUntilQuit([this, menu] {
+                  find<QPushButton>("saveButton")->click();
+                  menu->actions().back()->trigger();
+              }),
+              0);
+    const auto saved = store::Open(storeDir_.path().toStdString(), kPasscode, "1234");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->GetAll()->size(), 1U);
+}
+
+// After the store folder changed, Save once wrote into the old folder and the
+// Account List showed the old records.
+TEST_F(StoreFlowTest, StoreFollowsItsFolder) {
+    QTemporaryDir elsewhere;
+    const struct {
+        QString typed;
+        std::string folder;
+    } cases[] = {
+        {u"~/Vault"_s, util::joinPath(util::homeDir(), "Vault")},
+        {u"Other"_s, util::joinPath(util::homeDir(), "Other")},
+        {elsewhere.path(), elsewhere.path().toStdString()},
+    };
+    std::vector<std::string> saved = {storeDir_.path().toStdString()};
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        std::filesystem::remove_all(c.folder);
+        std::filesystem::create_directories(c.folder);
+        const std::shared_ptr<store::DB> old = state_->DB;
+        ASSERT_NE(old, nullptr);
+        click("saveButton");
+        visibleWindow(u"informationDialog"_s)->close();
+
+        click("settingsButton");
+        QWidget* settings = visibleWindow(u"settingsWindow"_s);
+        ASSERT_NE(settings, nullptr);
+        settings->findChild<QLineEdit*>(u"locationEntry"_s)->setText(c.typed);
+        settings->findChild<QPushButton*>(u"saveSettingsButton"_s)->click();
+        EXPECT_EQ(state_->DB, nullptr);
+        EXPECT_FALSE(old->GetAll().has_value()) << "its key is wiped";
+        EXPECT_FALSE(find<QPushButton>("saveButton")->isVisible());
+        EXPECT_FALSE(find<QPushButton>("accountListButton")->isEnabled());
+
+        generate(u"1234"_s);
+        ASSERT_NE(state_->DB, nullptr);
+        EXPECT_TRUE(state_->DB->GetAll()->empty()) << "nothing of the old folder";
+        saved.push_back(c.folder);
+    }
+    click("saveButton");
+    for (const std::string& folder : saved) {
+        const auto store = store::Open(folder, kPasscode, "1234");
+        ASSERT_TRUE(store.has_value()) << folder;
+        EXPECT_EQ(store->GetAll()->size(), 1U) << folder;
+    }
 }
 
 #ifndef _WIN32

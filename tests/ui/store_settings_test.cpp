@@ -13,11 +13,21 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "store/db.h"
 #include "ui/app_state.h"
+#include "ui/worker.h"
+#include "util/files.h"
+#include "util/paths.h"
 #include "window_lookup.h"
+#ifndef _WIN32
+#include "../support/temp_dir.h"
+#endif
 
 namespace corvane::ui {
 
@@ -27,7 +37,10 @@ namespace {
 
 class StoreSettingsWindow : public ::testing::Test {
 protected:
-    void SetUp() override { state_.App = qApp; }
+    void SetUp() override {
+        state_.App = qApp;
+        state_.Work = &worker_;
+    }
     void TearDown() override { closeAllWindows(); }
 
     QWidget* open() {
@@ -39,8 +52,18 @@ protected:
     T* find(const char* name) const {
         return findNamed<T>(window_, name);
     }
-    void save() const { find<QPushButton>("saveSettingsButton")->click(); }
+    // Clicks Save and waits until the files are written (or failed to be).
+    void save() const {
+        auto* button = find<QPushButton>("saveSettingsButton");
+        button->click();
+        const QPointer<QWidget> window(window_);
+        EXPECT_TRUE(QTest::qWaitFor([&window] {
+            const QWidget* shown = window.data();
+            return shown == nullptr || shown->isEnabled();
+        }));
+    }
 
+    Worker worker_;
     AppState state_;
     QWidget* window_ = nullptr;
 };
@@ -196,6 +219,144 @@ TEST_F(StoreSettingsWindow, StartAtLoginIsTheAutostartEntryWrittenOnSaveAndRemov
     EXPECT_TRUE(QDir(home().filePath(u".config/autostart"_s)).isEmpty());
     EXPECT_EQ(state_.Prefs, prefs) << "the setting is no preference";
 }
+
+// Another program's save held the preferences' lock: saving once froze the
+// window for the five seconds it waited.
+TEST_F(StoreSettingsWindow, SaveWaitsForAnotherProgramsLockWhileTheWindowAnswers) {
+    auto held = std::make_optional(
+        util::lockFile(util::joinPath(util::homeDir(), ".corvane.json")).value());
+    ASSERT_NE(open(), nullptr);
+    find<QSlider>("delaySlider")->setValue(12);  // 60 seconds
+    auto* button = find<QPushButton>("saveSettingsButton");
+    button->click();
+
+    EXPECT_FALSE(window_->isEnabled()) << "busy, not frozen";
+    EXPECT_EQ(button->text(), u"Saving\u2026"_s);
+    bool answered = false;
+    QTimer::singleShot(0, window_, [&answered] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    EXPECT_FALSE(window_->isEnabled()) << "the lock is still held";
+
+    held.reset();
+    const QPointer<QWidget> watched(window_);
+    EXPECT_TRUE(QTest::qWaitFor([&watched] { return closedAndDeleted(watched); }));
+    EXPECT_EQ(config::Load().value().ClipboardDelay, 60);
+}
+
+// "~/Vault" once failed to save and "Vault" followed the folder the program
+// was started from.
+TEST_F(StoreSettingsWindow, StoreLocationIsSavedAsTheFolderItNames) {
+    const std::string vault = util::joinPath(util::homeDir(), "Vault");
+    const QString elsewhere = QDir::toNativeSeparators(QDir::tempPath());
+    const struct {
+        QString typed;
+        std::string folder;
+    } cases[] = {
+        {u"~/Vault"_s, vault},
+        {u"Vault"_s, vault},
+        {elsewhere, elsewhere.toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_NE(open(), nullptr);
+        find<QCheckBox>("storeCheck")->setChecked(true);
+        find<QLineEdit>("locationEntry")->setText(c.typed);
+        save();
+        EXPECT_EQ(state_.Prefs.StoreLocation, c.folder);
+        EXPECT_EQ(state_.StoreDir(), c.folder);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(find<QLineEdit>("locationEntry")->text().toStdString(), c.folder)
+            << "the window shows the folder in use";
+        closeAllWindows();
+    }
+}
+
+// Save Account Info once wrote into the old folder after the store was moved.
+TEST_F(StoreSettingsWindow, MovingTheStoreClosesItAndWipesItsKey) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    state_.Prefs.StoreAccounts = true;
+    state_.Prefs.StoreLocation = first.path().toStdString();
+    const struct {
+        QString location;
+        bool stays;
+    } cases[] = {{first.path(), true}, {second.path(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        auto db = store::Open(state_.StoreDir(), "correct horse battery", "1379");
+        ASSERT_TRUE(db.has_value()) << db.error().message;
+        const auto opened = std::make_shared<store::DB>(std::move(*db));
+        state_.DB = opened;
+        ASSERT_NE(open(), nullptr);
+        find<QLineEdit>("locationEntry")->setText(c.location);
+        save();
+        EXPECT_EQ(state_.DB == opened, c.stays);
+        EXPECT_EQ(opened->GetAll().has_value(), c.stays);
+    }
+}
+
+#ifndef _WIN32
+// Start at Login once took a user's own hidden entry for ticked, and
+// unticking it deleted the file.
+TEST_F(StoreSettingsWindow, StartAtLoginOnlyCountsAndChangesThisProgramsEntry) {
+    const QString folder = home().filePath(u".config/autostart"_s);
+    const QString entry = folder + u"/app.corvane.CorVane.desktop"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    const struct {
+        const char* label;
+        std::string text;
+        bool ticked, enabled;
+    } cases[] = {
+        {"foreign", "[Desktop Entry]\nExec=/usr/bin/another-program\n", false, false},
+        {"foreign and hidden", "[Desktop Entry]\nExec=/usr/bin/another-program\nHidden=true\n",
+         false, false},
+        {"ours but hidden", "[Desktop Entry]\nExec=" + program + "\nHidden=true\n", false, true},
+        {"ours", "[Desktop Entry]\nExec=" + program + "\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::writeBytes(entry.toStdString(), c.text);
+        ASSERT_NE(open(), nullptr);
+        auto* login = find<QCheckBox>("loginCheck");
+        auto* note = find<QLabel>("loginNote");
+        EXPECT_EQ(login->isChecked(), c.ticked);
+        EXPECT_EQ(login->isEnabled(), c.enabled);
+        EXPECT_EQ(note->isVisibleTo(window_), !c.enabled);
+        if (!c.enabled) {
+            EXPECT_EQ(note->text(),
+                      entry + u" belongs to another program; CorVane leaves it as it is."_s);
+            EXPECT_EQ(login->toolTip(), note->text());
+        }
+        if (c.enabled) login->setChecked(!c.ticked);
+        save();
+        EXPECT_EQ(visibleWindow(u"errorDialog"_s), nullptr);
+        if (!c.enabled) {
+            EXPECT_EQ(util::readFile(entry.toStdString()).value(), c.text) << "left alone";
+        } else {
+            EXPECT_EQ(QFile::exists(entry), !c.ticked);
+        }
+        closeAllWindows();
+    }
+}
+
+// The error once named only a file, and not what it was for.
+TEST_F(StoreSettingsWindow, StartAtLoginFailureSaysWhatFailed) {
+    const QString folder = home().filePath(u".config/autostart"_s);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(home().filePath(u".config"_s)));
+    test::writeBytes(folder.toStdString(), "not a folder");
+    ASSERT_NE(open(), nullptr);
+    find<QCheckBox>("loginCheck")->setChecked(true);
+    save();
+    auto* error = qobject_cast<QMessageBox*>(visibleWindow(u"errorDialog"_s));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->text().startsWith(u"Start at Login could not be turned on: "_s))
+        << error->text().toStdString();
+    EXPECT_TRUE(window_->isVisible()) << "open for another attempt";
+    EXPECT_TRUE(QFile::remove(folder));
+}
+#endif
 
 }  // namespace
 }  // namespace corvane::ui
