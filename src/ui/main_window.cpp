@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
@@ -102,6 +103,9 @@ void MainWindow::buildControls() {
     versionButton_ = makeButton("versionButton", u"+"_s);
     versionButton_->setFixedWidth(versionButton_->sizeHint().height() + 8);
     versionButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Where "+" needs Shift, Ctrl with the "=" key under it means the same.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), versionButton_,
+                  [this] { versionButton_->animateClick(); });
     versionButton_->setToolTip(u"Next password version (%1)"_s.arg(
         versionButton_->shortcut().toString(QKeySequence::NativeText)));
     versionButton_->setAccessibleName(u"Next password version"_s);

@@ -78,6 +78,10 @@ TEST_F(MainWindowTest, VersionStepsByItsShortcutAndItsChangeIsHighlighted) {
               window_->palette().color(QPalette::Highlight));
     EXPECT_TRUE(QTest::qWaitFor([label] { return !label->autoFillBackground(); }, 5000))
         << "the highlight is brief";
+
+    QTest::keyClick(entry("accountEntry"), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([label] { return label->text() == u"v3"_s; }))
+        << "Ctrl with the key that gives + when shifted";
 }
 
 TEST_F(MainWindowTest, ShowHideTogglesAnswerAShortcutFromTheirEntry) {
