@@ -13,6 +13,10 @@ QString glyph(const core::FingerprintMark& mark) {
     return QString::fromUtf8(core::kFingerprintSymbols[mark.symbol].glyph);
 }
 
+QString usualToolTip() {
+    return u"Your passcode fingerprint: if it looks different from usual, check for a typo."_s;
+}
+
 QString describe(const core::FingerprintMark& mark) {
     return QString::fromUtf8(core::kFingerprintColours[mark.colour].name) + QLatin1Char(' ') +
            QString::fromUtf8(core::kFingerprintSymbols[mark.symbol].name);
@@ -23,9 +27,7 @@ QString describe(const core::FingerprintMark& mark) {
 FingerprintBadge::FingerprintBadge(QWidget* parent) : QWidget(parent) {
     setObjectName(u"passcodeFingerprint"_s);
     setAccessibleName(u"Passcode fingerprint"_s);
-    setToolTip(
-        u"Your passcode fingerprint: if it looks different from usual, check for a "
-        u"typo."_s);
+    setToolTip(usualToolTip());
     QFont larger = font();
     larger.setBold(true);
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
@@ -49,11 +51,14 @@ void FingerprintBadge::setSecrets(std::string_view passcode, std::string_view pi
         QStringList parts;
         for (const auto& mark : *marks) parts << describe(mark);
         setAccessibleDescription(parts.join(u", "_s));
+        setToolTip(usualToolTip());
     } else {
-        // An empty badge, and why: any picture would vouch for a passcode it never saw.
+        // An empty badge, and why, to the eye too: any picture would vouch
+        // for a passcode it never saw.
         marks_.reset();
-        setAccessibleDescription(u"No fingerprint: "_s +
-                                 QString::fromStdString(marks.error().message));
+        const QString why = u"No fingerprint: "_s + QString::fromStdString(marks.error().message);
+        setAccessibleDescription(why);
+        setToolTip(why);
     }
     update();
     show();

@@ -51,6 +51,7 @@ TEST_F(MainWindowTest, FingerprintWithoutItsHMACIsEmptyAndSaysWhy) {
     EXPECT_TRUE(badge->isVisible()) << "it keeps its place and its description";
     EXPECT_EQ(badge->accessibleDescription(),
               u"No fingerprint: the crypto library cannot compute HMAC-SHA-256"_s);
+    EXPECT_EQ(badge->toolTip(), badge->accessibleDescription()) << "the eye is told too";
     const QImage drawn = badge->grab().toImage();
     QImage blank(drawn.size(), drawn.format());
     blank.fill(badge->palette().color(QPalette::Window));
