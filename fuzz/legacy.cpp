@@ -32,8 +32,7 @@ std::string asSaved(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto values =
         config::detail::parseLegacy(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!values) return 0;
-    for (const auto& [key, value] : *values) {
+    for (const auto& [key, value] : values) {
         check(util::trimWhiteSpace(key) == key && util::trimWhiteSpace(value) == value,
               "keys and values are trimmed");
         check(key.find('\n') == std::string::npos && value.find('\n') == std::string::npos,
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!key.starts_with('#'), "comment lines are skipped");
     }
     config::Prefs migrated = config::defaultPrefs();
-    config::detail::applyLegacy(*values, migrated);
+    config::detail::applyLegacy(values, migrated);
     config::Prefs reloaded;
     const auto fields = config::detail::fieldsOf(reloaded);
     check(util::json::readObject(config::detail::encode(migrated), fields).has_value(),
