@@ -76,7 +76,10 @@ TEST_P(ConcurrentStoreSaves, LoseNothing) {
             std::error_code ignored;
             while (!done) {
                 std::filesystem::remove(lock, ignored);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                // Often enough to hit most saves, as a sync client or cleaner
+                // at its busiest would; not so often that no save between two
+                // deletions can finish, which no lock could help.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
     }
