@@ -1,5 +1,5 @@
-// The option parser, fed arguments separated by NUL bytes: the secrets it
-// reports are where the passcode and PIN were, and options written back out
+// The option parser, fed arguments separated by NUL bytes: the arguments
+// hidden as secret hold the passcode and PIN it read, and options written back out
 // in one canonical form parse to the same values.
 
 #include <algorithm>
@@ -27,6 +27,15 @@ std::vector<std::string_view> split(std::string_view text) {
     return args;
 }
 
+// Where the arguments that may hold the passcode or PIN are, found as the
+// program finds them in its own (writable) arguments.
+std::vector<std::size_t> secretsAmong(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    argv.reserve(args.size());
+    for (std::string& arg : args) argv.push_back(arg.data());
+    return cli::secretArguments(argv);
+}
+
 bool holds(std::string_view arg, std::string_view value) {
     return arg == value || arg.ends_with("=" + std::string(value));
 }
@@ -43,21 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(err.str().empty(), "parsing that succeeds writes nothing");
-    const auto& secrets = parsed->secretArgs;
+    const auto secrets = secretsAmong({args.begin(), args.end()});
     check(std::ranges::is_sorted(secrets) && std::ranges::adjacent_find(secrets) == secrets.end(),
           "secret arguments are listed once, in order");
     check(secrets.empty() || secrets.back() < args.size(), "secret arguments exist");
-    const auto hidden = [&](const std::string& value) {
+    const auto hidden = [&](std::string_view value) {
         return value.empty() ||
                std::ranges::any_of(secrets, [&](std::size_t at) { return holds(args[at], value); });
     };
-    check(hidden(parsed->passcode) && hidden(parsed->pin), "the passcode and PIN get hidden");
+    check(hidden(parsed->passcode.view()) && hidden(parsed->pin.view()),
+          "the passcode and PIN get hidden");
 
     const std::vector<std::string> canonical = {
         "-cli=" + std::string(parsed->cli ? "true" : "false"),
         "-account=" + parsed->account,
-        "-passcode=" + parsed->passcode,
-        "-pin=" + parsed->pin,
+        "-passcode=" + std::string(parsed->passcode.view()),
+        "-pin=" + std::string(parsed->pin.view()),
         "-version=" + std::to_string(parsed->version),
         "-type=" + std::to_string(parsed->type),
         "-special=" + std::string(parsed->special ? "true" : "false"),
@@ -66,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = cli::parseCommandLine(views, "corvane", err);
     check(again.has_value(), "the canonical form parses");
     check(again->cli == parsed->cli && again->account == parsed->account &&
-              again->passcode == parsed->passcode && again->pin == parsed->pin &&
-              again->version == parsed->version && again->type == parsed->type &&
-              again->special == parsed->special && again->v3 == parsed->v3,
+              again->passcode.view() == parsed->passcode.view() &&
+              again->pin.view() == parsed->pin.view() && again->version == parsed->version &&
+              again->type == parsed->type && again->special == parsed->special &&
+              again->v3 == parsed->v3,
           "the canonical form gives the same options");
-    check(again->secretArgs == std::vector<std::size_t>{2, 3}, "canonical secrets are found");
+    check(secretsAmong(canonical) == std::vector<std::size_t>{2, 3}, "canonical secrets are found");
     return 0;
 }
