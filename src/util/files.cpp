@@ -111,7 +111,7 @@ Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wai
     for (;;) {
         const auto created = detail::createLockFile(held, owner);
         if (!created) return std::unexpected(created.error());
-        if (*created) return FileLock(**created, held, true);
+        if (const auto& handle = *created; handle.has_value()) return FileLock(*handle, held, true);
         if (abandoned(held)) {
             detail::removeFile(held);
             continue;

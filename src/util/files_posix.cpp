@@ -157,6 +157,21 @@ Status writeNewFile(const std::string& path, std::string_view bytes) {
     return fillNewFile(*fd, path, bytes);
 }
 
+namespace {
+
+// A new file beside `target` under a name of its own, and its name.
+Result<std::pair<std::string, Fd>> createTemporary(const std::string& target) {
+    for (int tried = 0;; ++tried) {
+        std::string name = detail::temporaryName(target);
+        auto created = createNew(name);
+        if (created) return std::pair{std::move(name), std::move(*created)};
+        if (!created.error().is(ErrorKind::Exists) || tried == 9)
+            return std::unexpected(created.error());
+    }
+}
+
+}  // namespace
+
 namespace detail {
 
 Result<bool> replaceFile(const std::string& path, std::string_view bytes,
@@ -168,18 +183,10 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
     // A name of its own: whatever a crash or someone else left beside the
     // target (a directory, a link, another copy's file) is neither in the way
     // nor written through.
-    std::string tmp;
-    std::optional<Fd> fd;
-    for (int tried = 0; !fd; ++tried) {
-        tmp = temporaryName(*target);
-        auto created = createNew(tmp);
-        if (created) {
-            fd.emplace(std::move(*created));
-        } else if (!created.error().is(ErrorKind::Exists) || tried == 9) {
-            return std::unexpected(created.error());
-        }
-    }
-    if (auto filled = fillNewFile(*fd, tmp, bytes); !filled) return std::unexpected(filled.error());
+    auto temporary = createTemporary(*target);
+    if (!temporary) return std::unexpected(temporary.error());
+    auto& [tmp, fd] = *temporary;
+    if (auto filled = fillNewFile(fd, tmp, bytes); !filled) return std::unexpected(filled.error());
     if (stillLocked) {
         const auto locked = stillLocked();
         if (!locked || !*locked) ::unlink(tmp.c_str());

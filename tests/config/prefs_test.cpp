@@ -209,7 +209,7 @@ TEST_F(PrefsTest, SaveKeepsAMalformedFileUnlessACopyOfItIsKept) {
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
         run();
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-        std::signal(SIGXFSZ, previous);
+        (void)std::signal(SIGXFSZ, previous);
     };
     struct Case {
         const char* name;

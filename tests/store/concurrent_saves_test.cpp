@@ -44,6 +44,7 @@ int finish(std::future<testing::Outcome>& saver) {
 std::vector<int> saveTogether(const char* mode, const std::string& dir, int savers,
                               bool noLocks = false) {
     std::vector<std::future<testing::Outcome>> running;
+    running.reserve(static_cast<std::size_t>(savers));
     for (int i = 0; i < savers; ++i)
         running.push_back(start(mode, dir, std::string(1, char('a' + i)) + "-", noLocks));
     std::vector<int> saved;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -237,20 +238,21 @@ TEST(LockFile, ATargetThatIsNoRegularFileIsRefusedBeforeAnythingIsCreated) {
 TEST(LockFile, ALockFileDeletedBeforeItIsLockedIsTakenAgain) {
     TempDir dir;
     const std::string path = dir.file("corvane.enc");
-    std::optional<Result<FileLock>> waiter;
+    std::future<Result<FileLock>> waiter;
     {
         auto first = lockFile(path);
         ASSERT_TRUE(first) << first.error().message;
-        std::thread waiting([&] { waiter.emplace(lockFile(path, std::chrono::seconds(5))); });
+        waiter = std::async(std::launch::async,
+                            [&path] { return lockFile(path, std::chrono::seconds(5)); });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the waiter has opened it
         EXPECT_TRUE(first->intact().value());
         std::filesystem::remove(path + ".lock");
         EXPECT_FALSE(first->intact().value());
         first = std::unexpected(Error{});  // releases the deleted file
-        waiting.join();
     }
-    ASSERT_TRUE(*waiter) << (*waiter).error().message;
-    EXPECT_TRUE((*waiter)->intact().value());
+    const Result<FileLock> taken = waiter.get();
+    ASSERT_TRUE(taken) << taken.error().message;
+    EXPECT_TRUE(taken->intact().value());
     EXPECT_FALSE(lockFile(path, std::chrono::milliseconds(0))) << "one holder at a time";
 }
 
