@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     std::vector<std::size_t> inLine;
     const std::span<char*> afterName(argv + 1, utf8Args.size() - 1);
     for (const std::size_t at : corvane::cli::secretArguments(afterName)) inLine.push_back(at + 1);
-    corvane::util::blankArguments(GetCommandLineW(), inLine);
+    corvane::util::blankArguments(GetCommandLineW(), utf8Args, inLine);
 #endif
 #ifdef SIGPIPE
     // A closed pipe makes writes fail quietly instead of ending the process.

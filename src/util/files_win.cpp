@@ -173,6 +173,15 @@ Result<Handle> createNew(const std::string& name, const std::wstring& wide) {
     return file;
 }
 
+// Shared for deletion so that an abandoned lock file can be taken over; never
+// followed through a link.
+Handle openLockHandle(const std::wstring& name, DWORD disposition) {
+    return Handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr));
+}
+
 }  // namespace
 
 Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
@@ -279,10 +288,7 @@ Result<std::string> lockTarget(const std::string& path) {
 Result<std::intptr_t> openLockFile(const std::string& name) {
     const auto wide = toWide(name);
     if (!wide) return std::unexpected(wide.error());
-    Handle file(CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr));
+    Handle file = openLockHandle(*wide, OPEN_ALWAYS);
     if (!file.valid()) return std::unexpected(winError("open", name, GetLastError()));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file.get(), &info))
@@ -317,11 +323,7 @@ Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
                                                     std::string_view content) {
     const auto wide = toWide(name);
     if (!wide) return std::unexpected(wide.error());
-    // Shared for deletion so that an abandoned one can be taken over.
-    Handle file(CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr));
+    Handle file = openLockHandle(*wide, CREATE_NEW);
     if (!file.valid()) {
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) return std::nullopt;

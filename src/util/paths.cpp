@@ -19,13 +19,9 @@ namespace corvane::util {
 namespace {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, before any thread
 std::optional<std::string> testHome;
-}  // namespace
-
-void setHomeDirForTests(std::string dir) { testHome = std::move(dir); }
 
 #ifdef _WIN32
-std::string homeDir() {
-    if (testHome) return *testHome;
+std::string systemHomeDir() {
     PWSTR profile = nullptr;
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile);
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(profile, &CoTaskMemFree);
@@ -34,13 +30,17 @@ std::string homeDir() {
     return fallback != nullptr ? toUtf8(fallback) : std::string();
 }
 #else
-std::string homeDir() {
-    if (testHome) return *testHome;
+std::string systemHomeDir() {
     // NOLINTNEXTLINE(concurrency-mt-unsafe): the program never changes its environment
     const char* home = std::getenv("HOME");
     return home != nullptr ? std::string(home) : std::string();
 }
 #endif
+}  // namespace
+
+void setHomeDirForTests(std::string dir) { testHome = std::move(dir); }
+
+std::string homeDir() { return testHome ? *testHome : systemHomeDir(); }
 
 #ifdef _WIN32
 constexpr char kSeparator = '\\';

@@ -90,8 +90,8 @@ std::vector<CommandLineArgument> commandLineArguments(std::wstring_view line) {
     }
 }
 
-void blankArguments(wchar_t* commandLine, std::span<const std::size_t> indices) {
-    const std::vector<CommandLineArgument> args = commandLineArguments(commandLine);
+void blankArguments(wchar_t* commandLine, std::span<const CommandLineArgument> args,
+                    std::span<const std::size_t> indices) {
     for (const std::size_t i : indices) {
         if (i < args.size())
             std::fill(commandLine + args[i].begin, commandLine + args[i].end, L'x');

@@ -31,9 +31,11 @@ struct CommandLineArgument {
 // program name first.
 std::vector<CommandLineArgument> commandLineArguments(std::wstring_view commandLine);
 
-// Overwrites the arguments at `indices` (the program name is 0) in place with
-// 'x', keeping the line's length; the others split as they did.
-void blankArguments(wchar_t* commandLine, std::span<const std::size_t> indices);
+// Overwrites the arguments at `indices` (the program name is 0) of `args`, as
+// split from `commandLine`, in place with 'x', keeping the line's length; the
+// others split as they did.
+void blankArguments(wchar_t* commandLine, std::span<const CommandLineArgument> args,
+                    std::span<const std::size_t> indices);
 
 // The system's text for an error code of GetLastError().
 std::string systemMessage(unsigned long code);

@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
+#include "../support/full_disk.h"
 #include "../support/hostile_files.h"
 #include "../support/save_targets.h"
 #include "temp_home.h"
@@ -200,23 +199,16 @@ TEST_F(PrefsTest, MalformedFilesAreKeptUnderNamesOfTheirOwn) {
 TEST_F(PrefsTest, SaveKeepsAMalformedFileUnlessACopyOfItIsKept) {
     const std::string path = inHome(".corvane.json");
     const std::string bad = path + ".bad";
-    const auto withSizeLimit = [](const auto& run) {
-        rlimit saved{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const auto withFullDisk = [](const auto& run) {
+        const test::FullDisk full(0);
         run();
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-        (void)std::signal(SIGXFSZ, previous);
     };
     struct Case {
         const char* name;
         std::function<void(const std::function<void()>&)> around;
     };
     const Case cases[] = {
-        {"a full disk", withSizeLimit},
+        {"a full disk", withFullDisk},
         {"every copy's name taken",
          [&](const std::function<void()>& run) {
              for (int i = 0; i < 10; ++i)

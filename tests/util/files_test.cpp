@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/full_disk.h"
 #include "../support/save_targets.h"
 #include "../support/temp_dir.h"
 #include "util/files_platform.h"
@@ -146,18 +145,10 @@ TEST(WriteFileAtomic, FailedWriteRemovesItsTemporaryFile) {
     TempDir dir;
     const std::string path = dir.file("corvane.enc");
     writeBytes(path, "old");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<test::FullDisk> full(std::in_place, 4);
     const auto written = writeFileAtomic(path, "more than four bytes");
     const auto created = writeNewFile(dir.file("copy"), "more than four bytes");
-    const int restored = ::setrlimit(RLIMIT_FSIZE, &saved);
-    const auto handler = std::signal(SIGXFSZ, previous);
-    ASSERT_EQ(restored, 0);
-    ASSERT_NE(handler, SIG_ERR);
+    full.reset();
 
     ASSERT_FALSE(written);
     EXPECT_THAT(written.error().message, ::testing::StartsWith("write " + path + "."));

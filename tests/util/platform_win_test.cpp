@@ -90,7 +90,7 @@ TEST(CommandLineArguments, BlankingOneLeavesTheOthers) {
         for (std::size_t i = 1; i < before.size(); ++i) {
             std::wstring blanked = line;
             const std::size_t at[] = {i};
-            blankArguments(blanked.data(), at);
+            blankArguments(blanked.data(), before, at);
             auto expected = texts(before);
             expected[i] = std::string(before[i].end - before[i].begin, 'x');
             EXPECT_EQ(texts(commandLineArguments(blanked)), expected) << toUtf8(blanked);
