@@ -52,38 +52,38 @@ std::string describe(const Value& v) {
     }
 }
 
-// The library's syntax error as where and what: "line 3, column 20: invalid
-// literal". Its tag, its grammar's wording ("syntax error while parsing
-// value") and the quoted bytes it last read go; a person cannot act on them.
-std::string plainSyntaxError(std::string_view what) {
-    if (const auto tag = what.find("] "); tag != std::string_view::npos)
-        what.remove_prefix(tag + 2);
-    constexpr std::string_view kAt = "parse error at ";
-    if (what.starts_with(kAt)) what.remove_prefix(kAt.size());
-    std::string plain;
-    if (const auto colon = what.find(": "); colon != std::string_view::npos) {
-        plain = what.substr(0, colon + 2);
-        what.remove_prefix(colon + 2);
+// Where the parse stopped, and at what, in the program's own words: the
+// parser's texts are its own and change between its versions. `position`
+// counts the bytes read, the one it stopped at included; a byte that is not
+// UTF-8 may lie before it, and is what a person must find.
+std::string syntaxError(std::string_view text, std::size_t position) {
+    std::size_t at = std::min(position, text.size() + 1) - 1;
+    const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+    bool utf8 = true;
+    for (std::size_t i = lineStart; i < at && utf8; i += decodeUtf8(text.substr(i)).length) {
+        if (!decodeUtf8(text.substr(i)).valid) {
+            at = i;
+            utf8 = false;
+        }
     }
-    if (const auto dash = what.find(" - "); dash != std::string_view::npos)
-        what.remove_prefix(dash + 3);
-    constexpr std::string_view kLastRead = "; last read: '";
-    if (const auto read = what.find(kLastRead); read != std::string_view::npos) {
-        plain += what.substr(0, read);
-        const auto rest = what.find("'; ", read + kLastRead.size());
-        if (rest != std::string_view::npos) plain += what.substr(rest + 1);
-    } else {
-        plain += what;
-    }
-    return plain;
+    const auto line = std::ranges::count(text.substr(0, lineStart), '\n') + 1;
+    std::string message =
+        "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) + ": ";
+    if (at >= text.size()) return message + "unexpected end of the text";
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (utf8 && c >= 0x20 && c < 0x7F) return message + "unexpected '" + static_cast<char>(c) + "'";
+    message += utf8 ? "unexpected byte 0x" : "invalid UTF-8 byte 0x";
+    appendHex(message, c, 2);
+    return message;
 }
 
 // Applies parse events straight to the fields, in document order, so that the
 // last of repeated keys wins whatever their letter case.
 class FieldReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    FieldReader(bool topIsArray, const std::function<std::vector<Field>()>& nextRecord)
-        : recordDepth_(topIsArray ? 2 : 1), nextRecord_(nextRecord) {}
+    FieldReader(std::string_view text, bool topIsArray,
+                const std::function<std::vector<Field>()>& nextRecord)
+        : text_(text), recordDepth_(topIsArray ? 2 : 1), nextRecord_(nextRecord) {}
 
     [[nodiscard]] const Error& error() const { return error_; }
 
@@ -115,9 +115,9 @@ public:
         }
         return true;
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const nlohmann::json::exception& e) override {
-        return fail(plainSyntaxError(e.what()));
+    bool parse_error(std::size_t position, const std::string& /*lastToken*/,
+                     const nlohmann::json::exception& /*error*/) override {
+        return fail(syntaxError(text_, position));
     }
 
 private:
@@ -182,6 +182,7 @@ private:
         return false;
     }
 
+    const std::string_view text_;
     const int recordDepth_;
     const std::function<std::vector<Field>()>& nextRecord_;
     std::vector<Field> fields_;
@@ -258,9 +259,9 @@ Status read(std::string_view text, bool topIsArray,
         return failure("json: invalid NUL byte at offset " + std::to_string(nul));
     }
     const auto replaced = withOutOfRangeReplaced(text);
-    FieldReader reader(topIsArray, nextRecord);
-    if (!nlohmann::json::sax_parse(replaced ? std::string_view(*replaced) : text, &reader))
-        return std::unexpected(reader.error());
+    const std::string_view parsed = replaced ? std::string_view(*replaced) : text;
+    FieldReader reader(parsed, topIsArray, nextRecord);
+    if (!nlohmann::json::sax_parse(parsed, &reader)) return std::unexpected(reader.error());
     return {};
 }
 

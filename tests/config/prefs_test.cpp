@@ -162,6 +162,25 @@ TEST_F(PrefsTest, MalformedOrMistypedFileIsAnErrorKeptAsBadAndTheLegacyFileIsNot
     }
 }
 
+// A syntax error says where and at what, in words that stay when the parser changes.
+TEST_F(PrefsTest, SyntaxErrorsSayWhereTheTextStopsMakingSense) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "line 1, column 1: unexpected end of the text"},
+        {"{\n  \"storeAccounts\": true,\n", "line 3, column 1: unexpected end of the text"},
+        {"{\n  \"storeAccounts\": tru,\n}", "line 2, column 23: unexpected ','"},
+        {R"({"a": 1} x)", "line 1, column 10: unexpected 'x'"},
+        {"{\"storeLocation\": \"a\tb\"}", "line 1, column 21: unexpected byte 0x09"},
+        {"{\"storeLocation\": \"\xC3\"}", "line 1, column 20: invalid UTF-8 byte 0xc3"},
+    };
+    for (const auto& [json, where] : cases) {
+        test::writeBytes(inHome(".corvane.json"), json);
+        const auto p = Load();
+        ASSERT_FALSE(p) << json;
+        EXPECT_THAT(p.error().message, ::testing::HasSubstr("(json: " + std::string(where) + ")"))
+            << json;
+    }
+}
+
 // Each malformed file is kept beside the others and nothing at a copy's name
 // is written over or through; starting again with the same file adds no copy.
 TEST_F(PrefsTest, MalformedFilesAreKeptUnderNamesOfTheirOwn) {

@@ -91,8 +91,8 @@ TEST_F(MainWindowTest, MalformedPreferencesGiveTheZeroRecordKeptAsBadAndToldOnce
         << notice->text().toStdString();
     EXPECT_TRUE(notice->text().contains(QString::fromStdString(path) + u".bad"_s))
         << "where it went";
-    // What is wrong and where, without the parser's grammar or the bytes it read.
-    EXPECT_TRUE(notice->text().contains(u"(json: line 2, column 23: invalid literal)"_s))
+    // Where the text stops making sense, in the program's own words.
+    EXPECT_TRUE(notice->text().contains(u"(json: line 2, column 23: unexpected ',')"_s))
         << notice->text().toStdString();
     EXPECT_TRUE(notice->text().endsWith(
         u"It starts with blank settings; the next change of a setting writes a new preferences "
