@@ -24,9 +24,9 @@ std::span<const unsigned char> bytesOf(std::string_view s) {
 
 }  // namespace
 
-std::optional<util::SecureBytes> argon2id(std::string_view password, std::string_view salt,
-                                          std::uint32_t passes, std::uint32_t memoryKiB,
-                                          std::uint32_t lanes, std::uint32_t tagLength) {
+util::Result<util::SecureBytes> argon2id(std::string_view password, std::string_view salt,
+                                         std::uint32_t passes, std::uint32_t memoryKiB,
+                                         std::uint32_t lanes, std::uint32_t tagLength) {
     const argon2::Inputs in{.password = bytesOf(password),
                             .salt = bytesOf(salt),
                             .secret = {},

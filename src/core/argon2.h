@@ -2,19 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
+#include "util/error.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
 
 // Argon2id (RFC 9106, version 0x13) without secret or associated data, its
-// lanes on a small pool of threads. Returns nothing when the parameters are
-// out of range or the memory is refused.
-std::optional<util::SecureBytes> argon2id(std::string_view password, std::string_view salt,
-                                          std::uint32_t passes, std::uint32_t memoryKiB,
-                                          std::uint32_t lanes, std::uint32_t tagLength);
+// lanes on a small pool of threads. Fails when the parameters are out of range
+// or the memory is refused.
+util::Result<util::SecureBytes> argon2id(std::string_view password, std::string_view salt,
+                                         std::uint32_t passes, std::uint32_t memoryKiB,
+                                         std::uint32_t lanes, std::uint32_t tagLength);
 
 // While one of these lives, derivations reuse one work area instead of
 // mapping a fresh one each time (a long-running program keeps one for its

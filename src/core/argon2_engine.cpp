@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -176,12 +177,15 @@ bool forceIsa(std::optional<Isa> isa) {
     return true;
 }
 
-std::optional<util::SecureBytes> argon2id(const Inputs& in, WorkArea& area) {
-    if (!valid(in)) return std::nullopt;
+util::Result<util::SecureBytes> argon2id(const Inputs& in, WorkArea& area) {
+    if (!valid(in)) return util::failure("Argon2id parameters out of range");
     const std::uint32_t segmentLength = in.memoryKiB / (kSyncPoints * in.lanes);
     const std::uint32_t laneLength = segmentLength * kSyncPoints;
     const std::size_t blocks = std::size_t{laneLength} * in.lanes;
-    if (blocks > SIZE_MAX / kBlockBytes || !area.reserve(blocks * kBlockBytes)) return std::nullopt;
+    if (blocks > SIZE_MAX / kBlockBytes || !area.reserve(blocks * kBlockBytes)) {
+        return util::failure("out of memory: Argon2id's " + std::to_string(in.memoryKiB / 1024) +
+                             " MiB could not be reserved");
+    }
 
     Fill fill{static_cast<Block*>(area.data()),
               chosenCompression(),

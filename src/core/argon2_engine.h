@@ -6,6 +6,7 @@
 
 #include "core/argon2_compress.h"
 #include "core/work_area.h"
+#include "util/error.h"
 #include "util/secure_bytes.h"
 
 namespace corvane::core::argon2 {
@@ -24,7 +25,7 @@ struct Inputs {
 // Argon2id, version 0x13, filling `area` (grown as needed, wiped before
 // returning). Nothing when the parameters are out of range or the memory is
 // refused.
-std::optional<util::SecureBytes> argon2id(const Inputs& in, WorkArea& area);
+util::Result<util::SecureBytes> argon2id(const Inputs& in, WorkArea& area);
 
 // For tests and benchmarks: run every derivation on `isa` (which must be
 // supported; false otherwise), or on the best one again with nullopt.

@@ -92,7 +92,8 @@ util::Result<std::string> generateV3N(std::string_view versionedAccount, std::st
     const auto len = static_cast<std::size_t>(length);
     const auto key = argon2id(input.view(), salt, cost.passes, cost.memoryKiB, cost.lanes,
                               static_cast<std::uint32_t>(len + 2));
-    if (!key) return util::failure("the Argon2id derivation failed");
+    if (!key)
+        return std::unexpected(util::Error::wrap("the Argon2id derivation failed: ", key.error()));
     const unsigned char* k = key->data();
 
     std::string password(len, '\0');

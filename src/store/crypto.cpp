@@ -19,7 +19,8 @@ util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::s
     util::SecureBytes password(passcode.size() + pin.size());
     std::ranges::copy(pin, std::ranges::copy(passcode, password.data()).out);
     auto key = core::argon2id(password.view(), kStoreSalt, kPasses, kMemoryKiB, kLanes, kKeySize);
-    if (!key) return util::failure("store key derivation failed");
+    if (!key)
+        return std::unexpected(util::Error::wrap("store key derivation failed: ", key.error()));
     return std::move(*key);
 }
 

@@ -149,7 +149,9 @@ TEST(Argon2, RefusesWhatTheReferenceLibraryRefuses) {
     };
     for (const auto& c : cases) {
         WorkArea area;
-        EXPECT_FALSE(argon2id(c.in, area)) << c.what;
+        const auto tag = argon2id(c.in, area);
+        ASSERT_FALSE(tag) << c.what;
+        EXPECT_EQ(tag.error().message, "Argon2id parameters out of range") << c.what;
     }
 }
 
