@@ -9,6 +9,8 @@
 namespace corvane::cli {
 namespace {
 
+enum class NumberError { Syntax, Range };
+
 // The escape letters of U+0007 to U+000D.
 constexpr char kControlLetters[] = "abtnvfr";
 
@@ -93,20 +95,15 @@ bool isPrintable(char32_t r) {
 
 }  // namespace
 
-std::string_view describe(NumberError error) {
-    return error == NumberError::Range ? "value out of range" : "parse error";
-}
-
-std::expected<std::int64_t, NumberError> parseInteger(std::string_view text) {
-    if (text.empty()) return std::unexpected(NumberError::Syntax);
+util::Result<std::int64_t> parseInteger(std::string_view text) {
+    if (text.empty()) return util::failure("parse error");
     const bool negative = text[0] == '-';
     if (text[0] == '+' || text[0] == '-') text.remove_prefix(1);
     const auto magnitude = parseMagnitude(text);
-    if (!magnitude && magnitude.error() == NumberError::Syntax)
-        return std::unexpected(NumberError::Syntax);
+    if (!magnitude && magnitude.error() == NumberError::Syntax) return util::failure("parse error");
     constexpr std::uint64_t limit = std::uint64_t{1} << 63;  // |minimum|
     if (!magnitude || *magnitude > limit || (!negative && *magnitude == limit)) {
-        return std::unexpected(NumberError::Range);
+        return util::failure("value out of range");
     }
     return negative ? static_cast<std::int64_t>(0 - *magnitude)
                     : static_cast<std::int64_t>(*magnitude);

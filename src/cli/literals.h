@@ -8,23 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "util/expected.h"
+#include "util/error.h"
 
 namespace corvane::cli {
-
-enum class NumberError {
-    Syntax,  // "parse error"
-    Range,   // "value out of range"
-};
-
-// The text the option errors show for a NumberError.
-std::string_view describe(NumberError error);
 
 // A signed 64-bit integer literal: optional sign, then decimal digits, or a
 // base prefix 0x (16), 0o or a bare leading 0 (8), 0b (2), letters of either
 // case; underscores only between digits or after a prefix (Go's
-// strconv.ParseInt(s, 0, 64), including which error wins when both apply).
-std::expected<std::int64_t, NumberError> parseInteger(std::string_view text);
+// strconv.ParseInt(s, 0, 64), including which error wins when both apply,
+// and its texts: "parse error" or "value out of range").
+util::Result<std::int64_t> parseInteger(std::string_view text);
 
 // A switch value: 1 t T true TRUE True, 0 f F false FALSE False.
 std::optional<bool> parseSwitch(std::string_view text);

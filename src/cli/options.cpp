@@ -189,7 +189,7 @@ std::expected<Options, Exit> parseCommandLine(std::span<const std::string_view> 
             const auto number = parseInteger(*value);
             if (!number) {
                 return fail("invalid value " + quote(*value) + " for flag -" + std::string(name) +
-                            ": " + std::string(describe(number.error())));
+                            ": " + number.error().message);
             }
             options.*std::get<std::int64_t Options::*>(option->field) = *number;
         }

@@ -10,7 +10,6 @@
 
 namespace {
 
-using corvane::cli::NumberError;
 using corvane::cli::parseInteger;
 using corvane::cli::parseSwitch;
 using corvane::cli::quote;
@@ -42,34 +41,36 @@ TEST(ParseInteger, AcceptedLiterals) {
 }
 
 TEST(ParseInteger, RefusedLiterals) {
-    const std::pair<const char*, NumberError> cases[] = {
-        {"", NumberError::Syntax},
-        {"-", NumberError::Syntax},
-        {"+-1", NumberError::Syntax},
-        {" 1", NumberError::Syntax},
-        {"1 ", NumberError::Syntax},
-        {"0x", NumberError::Syntax},
-        {"0b", NumberError::Syntax},
-        {"0b2", NumberError::Syntax},
-        {"0xg", NumberError::Syntax},
-        {"1e3", NumberError::Syntax},
-        {"_1", NumberError::Syntax},
-        {"1_", NumberError::Syntax},
-        {"0_x1", NumberError::Syntax},
-        {"0x1__2", NumberError::Syntax},
-        {"\xD9\xA1", NumberError::Syntax},  // ARABIC-INDIC DIGIT ONE
-        {"9223372036854775808", NumberError::Range},
-        {"-9223372036854775809", NumberError::Range},
-        {"18446744073709551616", NumberError::Range},
-        {"0x1_0000_0000_0000_0000", NumberError::Range},
+    constexpr const char* kSyntax = "parse error";
+    constexpr const char* kRange = "value out of range";
+    const std::pair<const char*, const char*> cases[] = {
+        {"", kSyntax},
+        {"-", kSyntax},
+        {"+-1", kSyntax},
+        {" 1", kSyntax},
+        {"1 ", kSyntax},
+        {"0x", kSyntax},
+        {"0b", kSyntax},
+        {"0b2", kSyntax},
+        {"0xg", kSyntax},
+        {"1e3", kSyntax},
+        {"_1", kSyntax},
+        {"1_", kSyntax},
+        {"0_x1", kSyntax},
+        {"0x1__2", kSyntax},
+        {"\xD9\xA1", kSyntax},  // ARABIC-INDIC DIGIT ONE
+        {"9223372036854775808", kRange},
+        {"-9223372036854775809", kRange},
+        {"18446744073709551616", kRange},
+        {"0x1_0000_0000_0000_0000", kRange},
         // The overflow is found before the characters after it are seen.
-        {"99999999999999999999x", NumberError::Range},
-        {"1_8446744073709551616_", NumberError::Range},
+        {"99999999999999999999x", kRange},
+        {"1_8446744073709551616_", kRange},
     };
     for (const auto& [text, error] : cases) {
         const auto got = parseInteger(text);
         ASSERT_FALSE(got.has_value()) << text;
-        EXPECT_EQ(got.error(), error) << text;
+        EXPECT_EQ(got.error().message, error) << text;
     }
 }
 
