@@ -1,11 +1,13 @@
 // Argon2id at the product's two parameter sets, per compression variant,
 // with a fresh work area per derivation (the command line) and with a kept
-// one (the desktop).
+// one (the desktop); and the compression alone on blocks in cache, which is
+// the part of a derivation a kernel can change.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
 #include "core/argon2.h"
+#include "core/argon2_compress.h"
 #include "core/argon2_engine.h"
 #include "cpu_time.h"
 
@@ -42,6 +44,26 @@ void BM_StoreKeyFresh(benchmark::State& state) { derive(state, 1, false); }
 void BM_StoreKeyKept(benchmark::State& state) { derive(state, 1, true); }
 void BM_V3Fresh(benchmark::State& state) { derive(state, 3, false); }
 void BM_V3Kept(benchmark::State& state) { derive(state, 3, true); }
+
+// Each block is the compression of the one before, as along a lane, so the
+// time is the latency of one compression rather than its throughput.
+void BM_CompressCacheHot(benchmark::State& state) {
+    namespace argon2 = corvane::core::argon2;
+    const auto isa = static_cast<Isa>(state.range(0));
+    if (!argon2::isaSupported(isa)) {
+        state.SkipWithError("variant not supported here");
+        return;
+    }
+    const argon2::CompressFn compress = argon2::compressFor(isa);
+    argon2::Block blocks[2]{};
+    for (std::size_t i = 0; i < argon2::kBlockWords; ++i) blocks[1].v[i] = i * 0x9e3779b97f4a7c15;
+    for (auto _ : state) {
+        compress(blocks[0], blocks[0], blocks[1], true);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CompressCacheHot)->ArgName("isa")->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
 
 void variants(benchmark::internal::Benchmark* b) {
     // isa: 0 portable, 1 SSSE3, 2 AVX2, 3 AVX-512.
