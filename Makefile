@@ -33,9 +33,13 @@ build: configure
 # ThreadSanitizer too), a short fuzzing run, the format check, static
 # analysis, and the Windows tests under Wine. Every step fails on a warning,
 # a failing test, a sanitizer report, a fuzzer finding, a formatting
-# difference or a clang-tidy finding.
+# difference or a clang-tidy finding. The line after the tests says which
+# Argon2 kernels the known answers checked on this CPU: ctest shows no output
+# of a passing test.
 test: build
 	ctest --preset default
+	@$(BUILD_DIR)/tests/core/corvane_core_tests --gtest_filter='Variants/EachIsa.StartUpCheckPasses/*' \
+	  | grep -F '[ kernels  ]'
 	$(MAKE) --no-print-directory asan-test tsan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer; it holds the

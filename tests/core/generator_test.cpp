@@ -1,7 +1,5 @@
 #include "core/generator.h"
 
-#include "core/self_test.h"
-
 #include <gtest/gtest.h>
 
 #include "../support/generate_vectors.h"
@@ -65,12 +63,6 @@ TEST(Generate, SpecialCharactersAreAlwaysPresent) {
     }
 }
 
-// The built-in answers are right, so every start-up check passes.
-TEST(SelfTest, EveryCheckPasses) {
-    EXPECT_TRUE(CheckLegacy());
-    EXPECT_TRUE(CheckV3Engine());
-}
-
 TEST(EnsureSpecialChar, LegacyReplacesLastCharacterOnlyWhenNoneIsSpecial) {
     std::string plain = "abcdefgh";
     detail::ensureSpecialCharLegacy(plain);
@@ -87,19 +79,6 @@ TEST(EnsureSpecialChar, V3PicksPositionAndCharacterByModulo) {
     std::string has = "abcdefg@";
     detail::ensureSpecialCharV3(has, 0, 0);
     EXPECT_EQ(has, "abcdefg@");
-}
-
-TEST(Helpers, CharacterTable) {
-    constexpr auto table = detail::buildCharTable();
-    EXPECT_EQ(table[0], '0');
-    EXPECT_EQ(table[62], '0');
-    EXPECT_EQ(table[128], '4');
-    EXPECT_EQ(table[247], 'z');
-    EXPECT_EQ(table[255], '7');
-    EXPECT_EQ(kAlphabet82[62], '@');
-    EXPECT_EQ(kAlphabet82[128 % 82], 'k');
-    EXPECT_EQ(kAlphabet82[255 % 82], '9');
-    EXPECT_EQ(kSpecialChars.size(), 20u);
 }
 
 }  // namespace

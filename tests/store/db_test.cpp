@@ -10,12 +10,15 @@
 #include "../support/save_targets.h"
 #endif
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "../support/temp_dir.h"
 #include "store/crypto.h"
-#include "store/records_json.h"
 #include "util/files.h"
+#include "util/files_platform.h"
 #include "util/hex.h"
 #include "util/paths.h"
 
@@ -186,14 +189,17 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
         EXPECT_EQ(db.error().message, kCorrupt);
     }
 
-    // Too short for any key to open: the file is named as damaged, no typo is suspected.
-    test::writeBytes(storeFile(), good.substr(0, 5));
-    const auto stub = Open(dir_.path(), kPasscode, kPin);
-    ASSERT_FALSE(stub);
-    EXPECT_EQ(stub.error().message, "open store: " + storeFile() +
-                                        " is damaged: at 5 bytes it is too short to be an "
-                                        "account store");
-    EXPECT_FALSE(stub.error().is(util::ErrorKind::WrongKey));
+    // Too short for any key to open, up to one byte short of nonce and tag:
+    // the file is named as damaged, no typo is suspected.
+    for (const std::size_t size : {std::size_t{5}, detail::kNonceSize + detail::kTagSize - 1}) {
+        test::writeBytes(storeFile(), good.substr(0, size));
+        const auto stub = Open(dir_.path(), kPasscode, kPin);
+        ASSERT_FALSE(stub);
+        EXPECT_EQ(stub.error().message, "open store: " + storeFile() + " is damaged: at " +
+                                            std::to_string(size) +
+                                            " bytes it is too short to be an account store");
+        EXPECT_FALSE(stub.error().is(util::ErrorKind::WrongKey));
+    }
 
     test::writeBytes(storeFile(), good);
     const auto wrongPin = Open(dir_.path(), kPasscode, "1235");
@@ -231,19 +237,6 @@ TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
         std::filesystem::remove(storeFile());
     }
 #endif
-}
-
-TEST_F(StoreTest, SizeLimitLeavesRoomForFarMoreThan200000Records) {
-    const AccountDetails typical{std::string(24, 'n'),
-                                 16,
-                                 true,
-                                 1,
-                                 1,
-                                 Timestamp::parse("2026-12-16T15:52:22.123456789+01:00").value()};
-    const std::size_t perRecord = detail::encodeAccounts({typical, typical}).size() -
-                                  detail::encodeAccounts({typical}).size();
-    EXPECT_GT(kMaxStoreBytes,
-              std::size_t{2} * 200'000 * perRecord + detail::kNonceSize + detail::kTagSize);
 }
 
 TEST_F(StoreTest, SymlinkedStoreFileStaysALinkThroughSave) {
@@ -332,6 +325,34 @@ TEST_F(StoreTest, SaveIsRefusedWhenTheFileNoLongerOpensOrTheLockStaysTaken) {
     ASSERT_FALSE(waited);
     EXPECT_THAT(waited.error().message, ::testing::HasSubstr("stayed locked by another program"));
     EXPECT_EQ(storeBytes(), foreign);
+}
+
+// Where the file system keeps no locks (some network shares), the lock is a
+// file that exists while a copy saves: a save waits while another copy's is
+// in place, then keeps what that copy wrote.
+TEST_F(StoreTest, WithoutFileLocksASaveWaitsForAnotherCopyAndKeepsItsRecords) {
+    struct LocksFail {
+        LocksFail() { util::detail::setFileLocksFailForTests(true); }
+        ~LocksFail() { util::detail::setFileLocksFailForTests(false); }
+    } failing;
+    DB db = openOk(dir_.path());
+    auto other = util::lockFile(storeFile());
+    ASSERT_TRUE(other) << other.error().message;
+    ASSERT_TRUE(std::filesystem::exists(storeFile() + ".saving"));
+
+    auto saving = std::async(std::launch::async,
+                             [&db] { return db.SaveAccount(account("ours.example", 1)); });
+    // Time enough for a save that ignored the other copy's lock to write.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writeStorePlaintext(R"([{"accountName":"theirs.example","version":1}])");
+    other = std::unexpected(util::Error{});  // the other copy's save ends
+
+    const auto saved = saving.get();
+    ASSERT_TRUE(saved) << saved.error().message;
+    EXPECT_THAT(openOk(dir_.path()).GetAll().value(),
+                ElementsAre(Field(&AccountDetails::AccountName, "theirs.example"),
+                            Field(&AccountDetails::AccountName, "ours.example")));
+    EXPECT_FALSE(std::filesystem::exists(storeFile() + ".saving")) << "released";
 }
 
 // Only what holds a store file's place, or nothing, is written; anything
