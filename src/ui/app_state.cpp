@@ -8,6 +8,7 @@
 #include "config/prefs.h"
 #include "core/self_test.h"
 #include "store/crypto.h"
+#include "ui/keyboard.h"
 
 // The images are compiled into this static library, so nothing would pull
 // them into a program without this reference (and Qt's macro cannot be used
@@ -70,6 +71,7 @@ AppState newAppState(QApplication& app) {
     QApplication::setWindowIcon(QIcon(u":/corvane_icon.png"_s));
     // Closing the main window only hides it; the tray menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    ignoreStrayAltKeys(app);
 
     AppState state;
     state.App = &app;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/keyboard.h"
+
 namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,8 @@ namespace {
 void openWithFocus(QDialog* dialog, QPushButton* defaultButton) {
     defaultButton->setDefault(true);
     defaultButton->setFocus();
+    // Enter held down, or pressed twice, to generate must not answer it unread.
+    takeOnlyFreshKeys(dialog);
     dialog->open();
     // Without this the blocked window may keep the keyboard.
     dialog->activateWindow();

@@ -13,7 +13,8 @@ namespace corvane::ui {
 
 // Every dialog here is shown over `parent` without blocking the caller and
 // deletes itself when it closes. It opens with the keyboard focus on its
-// default button, so Enter and Escape answer it at once. Given a dialog that
+// default button, so Enter and Escape answer it, though no key pressed before
+// it appeared, nor a second press right after, does. Given a dialog that
 // is still open in `after`, it waits and opens when that one closes, so two
 // dialogs never stack. Each returns the dialog it shows.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class QApplication;
+class QDialog;
 class QWidget;
 
 namespace corvane::ui {
@@ -10,5 +12,15 @@ void enterPressesFocusedButton(QWidget* window);
 
 // Escape closes the window.
 void escapeCloses(QWidget* window);
+
+// Alt with a key that is neither a mnemonic nor a shortcut does nothing in
+// any window of `app`; a field would otherwise take it as typed text. Once
+// per application, however often it is called.
+void ignoreStrayAltKeys(QApplication& app);
+
+// `dialog` takes no key that was pressed before it appeared: a key held down,
+// or the second press of a double press, does not answer it. Call before it
+// is shown.
+void takeOnlyFreshKeys(QDialog* dialog);
 
 }  // namespace corvane::ui

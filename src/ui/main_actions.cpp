@@ -137,7 +137,8 @@ void MainWindow::showStoreNotice(const util::Result<store::DB>& opened) {
 }
 
 void MainWindow::generatePassword() {
-    if (busy()) return;
+    // Enter pressed twice: the password under way is the one asked for.
+    if (generating_ == inputsChanged_) return;
     auto request = std::make_unique<Generation>();
     request->passcode = secretText(*passcodeEntry_);
     request->pin = secretText(*pinEntry_);
@@ -169,7 +170,8 @@ void MainWindow::generatePassword() {
     if (state_.Prefs.StoreAccounts) request->storeDir = state_.StoreDir();
 
     const std::uint64_t started = inputsChanged_;
-    setBusy(true, u"Generating the password"_s);
+    generating_ = started;
+    startBusy(u"Generating the password"_s);
     worker_.run(
         [request = std::move(request)]() mutable {
             request->derive();
@@ -177,7 +179,8 @@ void MainWindow::generatePassword() {
         },
         [this, started](std::unique_ptr<Generation> done) {
             derivationDone();
-            setBusy(false);
+            if (generating_ == started) generating_.reset();
+            endBusy();
             showGeneration(*done, started);
         });
 }
@@ -293,7 +296,7 @@ void MainWindow::keepSecretsOutOfSelection() {
 }
 
 void MainWindow::saveAccountInfo() {
-    if (!state_.DB || busy()) return;
+    if (!state_.DB || busyJobs_ > 0) return;
     const int type = selectedCode(*passwordTypeSelect_);
     store::AccountDetails account{
         .AccountName = accountEntry_->text().toStdString(),
@@ -306,18 +309,21 @@ void MainWindow::saveAccountInfo() {
     // The store is the worker's until the save ends: nothing on this thread
     // reads it meanwhile, and a store opened or switched off since wins.
     std::shared_ptr<store::DB> lent = std::move(state_.DB);
-    setBusy(true, u"Saving the account information"_s);
+    startBusy(u"Saving the account information"_s);
     worker_.runSave(
         [lent, account = std::move(account)]() mutable {
             return lent->SaveAccount(std::move(account));
         },
-        [this, lent, dir = state_.StoreDir()](const util::Status& saved) {
+        [this, lent, dir = state_.StoreDir(),
+         typed = accountEntry_->text()](const util::Status& saved) {
             if (state_.DB == nullptr && state_.Prefs.StoreAccounts && dir == state_.StoreDir()) {
                 state_.DB = lent;
+                // An account typed meanwhile was looked up in no store.
+                if (accountEntry_->text() != typed) lookupAccount(accountEntry_->text());
             } else {
                 lent->Close();
             }
-            setBusy(false);
+            endBusy();
             showStoreState();
             if (!saved) {
                 showError(this, saved.error().message);

@@ -129,9 +129,13 @@ void MainWindow::buildControls() {
     specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
     generateButton_ = makeButton("generateButton", u"&Generate Password"_s);
+    // Bright only while it can be pressed; disabled it looks like any other.
     QPalette primary = generateButton_->palette();
-    primary.setColor(QPalette::Button, primary.color(QPalette::Highlight));
-    primary.setColor(QPalette::ButtonText, primary.color(QPalette::HighlightedText));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        primary.setColor(group, QPalette::Button, primary.color(group, QPalette::Highlight));
+        primary.setColor(group, QPalette::ButtonText,
+                         primary.color(group, QPalette::HighlightedText));
+    }
     generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
@@ -148,7 +152,7 @@ void MainWindow::buildControls() {
     accountListButton_ = makeButton("accountListButton", u"Account &List"_s);
     settingsButton_ = makeButton("settingsButton", u"S&ettings"_s);
 
-    controls_ = new QWidget;
+    actions_ = new QWidget;
     busyIndicator_ = new QProgressBar;
     busyIndicator_->setObjectName("busyIndicator");
     busyIndicator_->setRange(0, 0);
@@ -179,21 +183,21 @@ void MainWindow::layOut() {
     form->addRow(QString(), customLengthRow_);
     form->addRow(buddyLabel(u"&Options"_s, specialCheck_), specialCheck_);
 
-    auto* content = new QVBoxLayout(controls_);
-    content->setContentsMargins({});
-    content->addLayout(form);
-    content->addWidget(generateButton_);
-    content->addWidget(makeSeparator());
-    content->addWidget(new QLabel(u"Your generated password:"_s));
-    content->addWidget(resultEntry_);
-    content->addWidget(storeNotice_);
-    content->addLayout(makePair(copyButton_, saveButton_));
-    content->addWidget(makeSeparator());
-    content->addLayout(makePair(accountListButton_, settingsButton_));
-    content->addStretch();
+    auto* actions = new QVBoxLayout(actions_);
+    actions->setContentsMargins({});
+    actions->addWidget(generateButton_);
+    actions->addWidget(makeSeparator());
+    actions->addWidget(new QLabel(u"Your generated password:"_s));
+    actions->addWidget(resultEntry_);
+    actions->addWidget(storeNotice_);
+    actions->addLayout(makePair(copyButton_, saveButton_));
+    actions->addWidget(makeSeparator());
+    actions->addLayout(makePair(accountListButton_, settingsButton_));
 
     auto* window = new QVBoxLayout(this);
-    window->addWidget(controls_);
+    window->addLayout(form);
+    window->addWidget(actions_);
+    window->addStretch();
     window->addWidget(busyIndicator_);
     // Tab follows the form; "+" waits until the options are set, so that a
     // space typed after a stray Tab cannot change the version unseen.
@@ -247,7 +251,9 @@ void MainWindow::connectControls() {
         // A derivation under way ends before the secrets are wiped; its
         // result, never shown, wipes itself.
         worker_.finish();
-        setBusy(false);
+        busyJobs_ = 0;
+        generating_.reset();
+        showBusy();
         // A password must not outlive the program on the clipboard.
         for (const QByteArray& digest : pendingWipes_) wipeClipboard(digest);
     });
@@ -385,17 +391,24 @@ bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& 
     return true;
 }
 
-void MainWindow::setBusy(bool busy, const QString& doing) {
-    if (busy) {
-        refocus_ = QApplication::focusWidget();
-        busyIndicator_->setAccessibleName(doing);
-    }
-    controls_->setEnabled(!busy);
-    busyIndicator_->setVisible(busy);
-    if (!busy && refocus_ != nullptr) refocus_->setFocus();
+void MainWindow::startBusy(const QString& doing) {
+    busyIndicator_->setAccessibleName(doing);
+    if (busyJobs_++ == 0) showBusy();
 }
 
-bool MainWindow::busy() const { return !controls_->isEnabled(); }
+void MainWindow::endBusy() {
+    if (--busyJobs_ == 0) showBusy();
+}
+
+void MainWindow::showBusy() {
+    const bool busy = busyJobs_ > 0;
+    if (busy) refocus_ = focusWidget();
+    actions_->setEnabled(!busy);
+    busyIndicator_->setVisible(busy);
+    // A button loses the focus as it is disabled; it gets it back unless the
+    // user has put the focus elsewhere meanwhile.
+    if (!busy && focusWidget() == nullptr && refocus_ != nullptr) refocus_->setFocus();
+}
 
 void MainWindow::derivationDone() { workAreaTimer_.start(); }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -76,10 +77,13 @@ private:
     bool adoptStore(util::Result<store::DB>& opened, const std::string& dir);
     // The notice under the password when the store did not open with its secrets.
     void showStoreNotice(const util::Result<store::DB>& opened);
-    // While Generate derives or Save writes, the form and its buttons take no
-    // input and a bar named after what is `doing` moves; focus returns where it was.
-    void setBusy(bool busy, const QString& doing = {});
-    [[nodiscard]] bool busy() const;
+    // While Generate derives or Save writes, a bar named after what is `doing`
+    // moves and the buttons take no click. The inputs stay open: what is typed
+    // meanwhile makes the result under way stale, so it is dropped. Counted,
+    // as a Generate may wait behind another or behind a save.
+    void startBusy(const QString& doing);
+    void endBusy();
+    void showBusy();
     // After every derivation: the work area goes back to the system once
     // none has run for a while.
     void derivationDone();
@@ -109,6 +113,10 @@ private:
     // result that arrives after one is dropped.
     std::uint64_t inputsChanged_ = 0;
     std::uint64_t secretsChanged_ = 0;
+    // The inputs' change count of the newest Generate under way: asking again
+    // for the same inputs starts no second one.
+    std::optional<std::uint64_t> generating_;
+    int busyJobs_ = 0;
     QPointer<QWidget> refocus_;
     QTimer versionFlash_{this};
     // The secrets an unlock attempt was scheduled with, not those typed since.
@@ -137,7 +145,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* accountListButton_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
-    QWidget* controls_ = nullptr;
+    QWidget* actions_ = nullptr;  // the buttons and the result below the inputs
     QProgressBar* busyIndicator_ = nullptr;
 
     // Last, so it ends first: its running job and queued saves finish, no

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -157,6 +158,19 @@ public:
             delayLabel_->setText(delayText());
         });
         connect(saveButton_, &QPushButton::clicked, this, &StoreSettingsWindow::saveSettings);
+    }
+
+protected:
+    // Enter that no control takes saves, as the default button drawn on Save
+    // Settings promises; Qt does that only in a dialog.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            saveButton_->click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Generate and the store unlock derive on a worker thread: the window keeps
 // taking events meanwhile, applies only what still matches its inputs, and
 // gives the work area back after a quiet spell.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -43,9 +44,16 @@ TEST_F(DerivationTest, WindowTakesEventsWhileGenerating) {
     // Back in the event loop before the password exists.
     EXPECT_TRUE(find<QProgressBar>("busyIndicator")->isVisible());
     EXPECT_EQ(entry("resultEntry")->text(), u""_s);
-    for (const char* control : {"accountEntry", "passcodeEntry", "pinEntry", "algorithmSelect",
-                                "generateButton", "copyButton", "settingsButton"})
+    for (const char* control : {"generateButton", "copyButton", "settingsButton"})
         EXPECT_FALSE(find<QWidget>(control)->isEnabled()) << control;
+    for (const char* input : {"accountEntry", "passcodeEntry", "pinEntry", "algorithmSelect"})
+        EXPECT_TRUE(find<QWidget>(input)->isEnabled()) << input;
+    // The primary button was drawn in the highlight colour while disabled too.
+    const QPalette generate = find<QWidget>("generateButton")->palette();
+    EXPECT_EQ(generate.color(QPalette::Active, QPalette::Button),
+              generate.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_NE(generate.color(QPalette::Disabled, QPalette::Button),
+              generate.color(QPalette::Active, QPalette::Button));
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -59,7 +67,58 @@ TEST_F(DerivationTest, WindowTakesEventsWhileGenerating) {
     EXPECT_TRUE(find<QWidget>("saveButton")->isVisible()) << "the store opened on the worker";
     EXPECT_NE(state_->DB, nullptr);
     EXPECT_TRUE(state_->V3Checked && state_->CryptoCheck);
-    EXPECT_EQ(QApplication::focusWidget(), entry("pinEntry")) << "focus comes back";
+    EXPECT_EQ(QApplication::focusWidget(), entry("pinEntry")) << "focus stays";
+}
+
+// "777" typed right after Enter was lost, and so were a paste, the show
+// toggle and the next version: the form took no input while deriving.
+TEST_F(DerivationTest, KeysTypedWhileGeneratingAreKept) {
+    MainWindow& window = openWithoutUnlock();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    QGuiApplication::clipboard()->setText(u" staple"_s);
+    QLineEdit* pin = entry("pinEntry");
+    pin->setFocus();
+    QTest::keyClick(pin, Qt::Key_Return);
+    ASSERT_TRUE(find<QProgressBar>("busyIndicator")->isVisible());
+
+    QLineEdit* account = entry("accountEntry");
+    account->setFocus();
+    QTest::keyClicks(account, u"777"_s);
+    QLineEdit* passcode = entry("passcodeEntry");
+    passcode->setFocus();
+    passcode->end(false);
+    QTest::keySequence(passcode, QKeySequence::Paste);
+    QTest::keyClick(passcode, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(passcode, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(find<QProgressBar>("busyIndicator")->isVisible()) << "all typed while deriving";
+    // A button's shortcut shows it pressed for a moment before it clicks.
+    auto* version = find<QLabel>("versionLabel");
+    EXPECT_TRUE(QTest::qWaitFor([version] { return version->text() == u"v2"_s; }));
+    settle();
+
+    EXPECT_EQ(account->text(), u"example.com777"_s);
+    EXPECT_EQ(passcode->text(), QString::fromUtf8(kPasscode) + u" staple"_s);
+    EXPECT_EQ(passcode->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(entry("resultEntry")->text(), u""_s) << "the password of the old inputs is dropped";
+    EXPECT_EQ(state_->DB, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), passcode);
+}
+
+// A second Enter asks for the password already under way: one derivation,
+// one warning about the short passcode.
+TEST_F(DerivationTest, EnterAgainWhileGeneratingStartsNoSecond) {
+    openWithoutUnlock();
+    fill(u"example.com"_s, u"short"_s, u"1234"_s);
+    for (int press = 0; press < 2; ++press) QTest::keyClick(entry("pinEntry"), Qt::Key_Return);
+    settle();
+    QTest::qWait(50);  // a second result, if any, is delivered now
+    int warnings = 0;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        warnings += shown->objectName() == u"informationDialog"_s && shown->isVisible();
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(entry("resultEntry")->text().isEmpty());
 }
 
 // The account list stays usable during a derivation; a record picked there

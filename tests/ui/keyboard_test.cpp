@@ -1,16 +1,23 @@
 // Enter and Escape, Tab, mnemonics and shortcuts, and the order and focus of
 // the dialogs one generation opens.
 #include <QAction>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "every_window.h"
 #include "main_window_fixture.h"
+#include "ui/cache_prompt.h"
 #include "ui/dialogs.h"
 #include "ui/option_selects.h"
 
@@ -26,6 +33,12 @@ QWidget* activated(QWidget* window) {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
     return window;
+}
+
+// A dialog takes keys once the moment that tells a double press from two
+// single ones has passed since it appeared.
+void waitPastFirstMoment() {
+    QTest::qWait(QGuiApplication::styleHints()->keyboardInputInterval() + 100);
 }
 
 // The object names Tab visits from the focused widget, `steps` times.
@@ -209,6 +222,7 @@ TEST_F(MainWindowTest, GenerationDialogsOpenInTurnWithFocus) {
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(visibleWindow(u"cacheQuestion"_s), nullptr) << "not stacked over the warning";
     EXPECT_EQ(QApplication::focusWidget(), warning->findChild<QPushButton*>(u"okButton"_s));
+    waitPastFirstMoment();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QWidget* question = activated(visibleWindow(u"cacheQuestion"_s));
@@ -221,6 +235,7 @@ TEST_F(MainWindowTest, GenerationDialogsOpenInTurnWithFocus) {
     EXPECT_EQ(no->text(), u"&No"_s);
     EXPECT_TRUE(no->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), no);
+    waitPastFirstMoment();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_EQ(visibleWindow(u"cacheQuestion"_s), nullptr);
@@ -239,6 +254,163 @@ TEST_F(MainWindowTest, ErrorDialogHasAPlainNamedOKButton) {
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->icon().isNull());
     EXPECT_EQ(QApplication::focusWidget(), ok);
+}
+
+// What a field holds, as text; nothing for a widget that is no field.
+std::optional<QString> fieldState(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    if (const auto* select = qobject_cast<const QComboBox*>(widget))
+        return QString::number(select->currentIndex());
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(widget))
+        return QString::number(slider->value());
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable())
+        return box->isChecked() ? u"ticked"_s : u"unticked"_s;
+    return std::nullopt;
+}
+
+std::string fieldStates(const QWidget* window) {
+    QStringList states;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto state = fieldState(widget)) states << widget->objectName() + u'=' + *state;
+    }
+    return states.join(u", "_s).toStdString();
+}
+
+// Alt with a letter that is no mnemonic typed it into the focused field, the
+// hidden passcode included; Alt+H while the Length row was hidden added an
+// "h" to the account. Mnemonics and shortcuts still work.
+TEST_F(MainWindowTest, AltWithAKeyThatIsNoMnemonicChangesNoField) {
+    state_->DB = sampleStore();
+    state_->Prefs.DefaultPasswordType = 1;  // the Length rows hidden, and their Alt+H
+    open();
+    fill(u"example.org"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    const auto altKeysChangeNothing = [](QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        activated(window);
+        const std::string before = fieldStates(window);
+        for (QWidget* field : window->findChildren<QWidget*>()) {
+            if (!fieldState(field) || !field->isVisible() || !field->isEnabled() ||
+                !(field->focusPolicy() & Qt::TabFocus))
+                continue;
+            field->setFocus();
+            for (const Qt::Key key : {Qt::Key_W, Qt::Key_H, Qt::Key_Q, Qt::Key_7, Qt::Key_Space,
+                                      Qt::Key_Up, Qt::Key_Right, Qt::Key_End})
+                QTest::keyClick(field, key, Qt::AltModifier);
+        }
+        EXPECT_EQ(fieldStates(window), before) << window->objectName().toStdString();
+    };
+    altKeysChangeNothing(window_.get());
+    for (const SecondaryWindow& secondary : secondaryWindows()) {
+        secondary.open(*state_, window_.get());
+        altKeysChangeNothing(visibleWindow(QLatin1StringView(secondary.name)));
+    }
+    promptCachePreference(*state_, window_.get(), kPasscode, "1234");
+    QWidget* question = visibleWindow(u"cacheQuestion"_s);
+    waitPastFirstMoment();
+    altKeysChangeNothing(question);
+
+    QTest::keyClick(question->focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindow(u"cacheQuestion"_s) == nullptr; }));
+    activated(window_.get());
+    QTest::keyClick(entry("accountEntry"), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), entry("passcodeEntry"));
+    find<QComboBox>("passwordTypeSelect")->setCurrentIndex(kCustomType);
+    QTest::keyClick(entry("passcodeEntry"), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), entry("lengthEntry"));
+}
+
+// Enter held down since the click on Generate answered the caching question
+// with its default, and a double Enter dismissed the passcode warning.
+struct EarlyKeys {
+    const char* label;
+    bool atOnce;  // as the dialog appears, or once it could take a fresh press
+    std::function<void(QWidget* focused, const QKeySequence& mnemonic)> press;
+    friend void PrintTo(const EarlyKeys& c, std::ostream* os) { *os << c.label; }
+};
+
+// Three auto-repeats of a key held down, as the platform reports them.
+void holdDown(QWidget* to, QKeyCombination key, const QString& text) {
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, true);
+            QApplication::sendEvent(to, &event);
+        }
+    }
+}
+
+class KeysFromBefore : public MainWindowTest, public ::testing::WithParamInterface<EarlyKeys> {};
+
+TEST_P(KeysFromBefore, AnswerNoQuestion) {
+    open();
+    const std::pair<QString, std::function<void()>> asks[] = {
+        {u"cacheQuestion"_s,
+         [this] { promptCachePreference(*state_, window_.get(), kPasscode, "1234"); }},
+        {u"informationDialog"_s,
+         [this] { showInformation(window_.get(), u"Password problem"_s, u"Rather short."_s); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        SCOPED_TRACE(name.toStdString());
+        ask();
+        const QPointer<QWidget> dialog(visibleWindow(name));
+        ASSERT_FALSE(dialog.isNull());
+        auto* button = qobject_cast<QAbstractButton*>(dialog->focusWidget());
+        ASSERT_NE(button, nullptr);
+        if (!GetParam().atOnce) {
+            activated(dialog);
+            waitPastFirstMoment();
+        }
+        GetParam().press(button, QKeySequence::mnemonic(button->text()));
+        QTest::qWait(200);  // a mnemonic clicks after showing its button pressed
+        ASSERT_NE(visibleWindow(name), nullptr);
+
+        // A fresh press answers it.
+        if (GetParam().atOnce) waitPastFirstMoment();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(closedAndDeleted(dialog));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldOrDouble, KeysFromBefore,
+    ::testing::Values(EarlyKeys{"double_enter", true,
+                                [](QWidget* focused, const QKeySequence&) {
+                                    QTest::keyClick(focused, Qt::Key_Return);
+                                }},
+                      EarlyKeys{"enter_held", false,
+                                [](QWidget* focused, const QKeySequence&) {
+                                    holdDown(focused, Qt::Key_Return, u"\r"_s);
+                                }},
+                      EarlyKeys{"escape_held", false,
+                                [](QWidget* focused, const QKeySequence&) {
+                                    holdDown(focused, Qt::Key_Escape, u"\x1b"_s);
+                                }},
+                      EarlyKeys{"mnemonic_held", false,
+                                [](QWidget* focused, const QKeySequence& mnemonic) {
+                                    if (mnemonic.isEmpty()) return;  // "OK" has none
+                                    holdDown(focused, mnemonic[0],
+                                             QKeySequence(mnemonic[0].key()).toString().toLower());
+                                }}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+// Save Settings is drawn as the default button, yet Enter in a field did nothing.
+TEST_F(MainWindowTest, EnterInASettingsFieldSaves) {
+    state_->Prefs.StoreAccounts = true;  // the location entry open to the keyboard
+    open();
+    for (const char* field : {"locationEntry", "typeSelect", "specialCheck", "delaySlider"}) {
+        SCOPED_TRACE(field);
+        const bool special = state_->Prefs.DefaultSpecialChars;
+        ShowStoreSettings(*state_, window_.get(), {});
+        const QPointer<QWidget> settings(activated(visibleWindow(u"settingsWindow"_s)));
+        ASSERT_FALSE(settings.isNull());
+        findNamed<QCheckBox>(settings, "specialCheck")->toggle();
+        auto* target = findNamed<QWidget>(settings, field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&settings] { return closedAndDeleted(settings); }));
+        EXPECT_NE(state_->Prefs.DefaultSpecialChars, special);
+        ASSERT_TRUE(config::Load().has_value());
+        EXPECT_EQ(config::Load()->DefaultSpecialChars, !special) << "written to the file";
+    }
 }
 
 }  // namespace
