@@ -7,9 +7,14 @@ SOURCES = $(shell git ls-files '*.cpp' '*.h')
 GROUPS := build
 TESTS := OFF
 BENCH := OFF
+# Warnings fail only the test and CI builds, whose compiler is the one the
+# project is checked with: a user's newer compiler may warn where it did not.
+# Going from `make test` to `make run` or back therefore recompiles build/.
+WERROR := OFF
 test: GROUPS := test
 test: TESTS := ON
 test: BENCH := ON
+test wine-test: WERROR := ON
 bench: GROUPS := bench
 bench: BENCH := ON
 package: GROUPS := package
@@ -24,7 +29,8 @@ deps:
 	@bash scripts/install-deps.sh $(GROUPS)
 
 configure: deps
-	cmake --preset default -DCORVANE_BUILD_TESTS=$(TESTS) -DCORVANE_BUILD_BENCH=$(BENCH)
+	cmake --preset default -DCORVANE_BUILD_TESTS=$(TESTS) -DCORVANE_BUILD_BENCH=$(BENCH) \
+	  -DCORVANE_WERROR=$(WERROR)
 
 build: configure
 	cmake --build --preset default
@@ -43,7 +49,7 @@ test: build
 	$(MAKE) --no-print-directory asan-test tsan-test fuzz-smoke format-check tidy wine-test
 
 # clang 16 with AddressSanitizer and UndefinedBehaviorSanitizer; it holds the
-# fuzzers too.
+# fuzzers too, and the benchmarks, so that `make tidy` reads them.
 asan-build: deps
 	cmake --preset asan
 	cmake --build --preset asan
@@ -73,7 +79,8 @@ tidy: asan-build
 # under Wine, the installer too. Qt for Windows is built from Debian's source
 # the first time, into a cache folder that later builds and clones reuse.
 windows-configure: deps
-	qt=$$(scripts/build-qt-windows.sh) && cmake --preset windows-cross -DCORVANE_QT_WINDOWS="$$qt"
+	qt=$$(scripts/build-qt-windows.sh) && cmake --preset windows-cross -DCORVANE_QT_WINDOWS="$$qt" \
+	  -DCORVANE_WERROR=$(WERROR)
 
 wine-test: windows-configure
 	cmake --build --preset windows-cross

@@ -30,7 +30,7 @@ void derive(benchmark::State& state, std::uint32_t passes, bool kept) {
     }
     {
         const corvane::bench::ProcessCpu cpu(state);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             auto tag = corvane::core::argon2id("correct horse:1234", "example.com-salt", passes,
                                                65536, 4, 32);
             if (!tag) state.SkipWithError("derivation failed");

@@ -18,7 +18,7 @@ using corvane::testing::Streams;
 void runEach(benchmark::State& state, const std::string& path,
              const std::vector<std::string>& argv) {
     double cpu = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const corvane::testing::Outcome outcome =
             corvane::testing::runProcess(path, argv, Streams::Discarded);
         if (outcome.status != 0) state.SkipWithError("the program failed");

@@ -106,7 +106,7 @@ Desktop* desktop = nullptr;
 
 void generate(benchmark::State& state, bool first) {
     double longest = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (first) desktop->state.V3Checked = false;
         longest = std::max(longest, desktop->generate());
         if (desktop->find<QLineEdit>("resultEntry")->text().isEmpty())
@@ -117,7 +117,7 @@ void generate(benchmark::State& state, bool first) {
 
 void BM_IdleWindow(benchmark::State& state) {
     double longest = 0;
-    for (auto _ : state) longest = std::max(longest, Desktop::idle());
+    for ([[maybe_unused]] auto _ : state) longest = std::max(longest, Desktop::idle());
     state.counters["longest_gap_ms"] = longest;
 }
 
@@ -126,7 +126,7 @@ void BM_FirstV3GenerateWithStore(benchmark::State& state) { generate(state, true
 void BM_V3GenerateWithStore(benchmark::State& state) { generate(state, false); }
 
 void BM_WorkAreaResident(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         (void)desktop->generate();
         state.counters["rss_after_mib"] = residentMiB();
         auto* rest = desktop->find<QTimer>("workAreaTimer");

@@ -9,7 +9,7 @@ using corvane::core::Generate;
 
 // Type 2 with PIN 9999: 8 blocks x 9999 chained MD5 steps.
 void BM_LegacyWorstCase(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
             Generate("example.com", "correct horse", "9999", 1, 2, true, 0, 0));
     }
@@ -18,7 +18,7 @@ void BM_LegacyWorstCase(benchmark::State& state) {
 BENCHMARK(BM_LegacyWorstCase)->Unit(benchmark::kMillisecond);
 
 void BM_LegacyWebsite(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
             Generate("example.com", "correct horse", "1234", 1, 0, false, 0, 0));
     }
@@ -27,7 +27,7 @@ BENCHMARK(BM_LegacyWebsite)->Unit(benchmark::kMillisecond);
 
 // One Argon2id run with 64 MiB and 3 passes, whatever the length.
 void BM_V3(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
             Generate("example.com", "correct horse", "1234", 1, 1, true, 1, 0));
     }

@@ -30,7 +30,7 @@ public:
         std::string json = "[";
         for (int i = 0; i < kRecords; ++i) {
             char record[256];
-            std::snprintf(
+            (void)std::snprintf(
                 record, sizeof record,
                 R"(%s{"accountName":"account-%04d.example.com","length":16,"specialChars":true,)"
                 R"("version":%d,"algorithm":1,"created":"2024-03-05T07:08:09.123456789+01:00"})",
@@ -55,7 +55,7 @@ private:
 
 void BM_OpenStoreOf1000Records(benchmark::State& state) {
     static const StoreOnDisk store;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto db = store::Open(store.dir(), kPasscode, kPin);
         if (!db || db->GetAll()->size() != kRecords)
             state.SkipWithError("store did not open whole");
@@ -65,7 +65,7 @@ void BM_OpenStoreOf1000Records(benchmark::State& state) {
 BENCHMARK(BM_OpenStoreOf1000Records)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DeriveStoreKey(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto key = store::detail::deriveStoreKey(kPasscode, kPin);
         benchmark::DoNotOptimize(key);
     }

@@ -14,8 +14,16 @@ if(TARGET corvane_desktop)
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
+# The Windows resources carry the version; generated on every platform, so
+# that the Linux build's tests check them too.
+string(REPLACE . , CORVANE_VERSION_COMMAS ${PROJECT_VERSION})
+set(CORVANE_WINDOWS_RC ${PROJECT_BINARY_DIR}/resources/windows/corvane.rc)
+configure_file(resources/windows/corvane.rc.in ${CORVANE_WINDOWS_RC} @ONLY)
+configure_file(resources/windows/corvane.manifest.in
+  ${PROJECT_BINARY_DIR}/resources/windows/corvane.manifest @ONLY)
+
 if(WIN32)
-  target_sources(corvane PRIVATE resources/windows/corvane.rc)
+  target_sources(corvane PRIVATE ${CORVANE_WINDOWS_RC})
   set_target_properties(corvane PROPERTIES WIN32_EXECUTABLE ON)
 
   # corvane.com, the same program as a console one: cmd and PowerShell run it
@@ -24,7 +32,7 @@ if(WIN32)
   # main, with whatever corvane.exe is built with, rather than as a launcher
   # of corvane.exe: one process, which owns the console it prompts on and
   # blanks its own command line.
-  add_executable(corvane_console src/main.cpp resources/windows/corvane.rc)
+  add_executable(corvane_console src/main.cpp ${CORVANE_WINDOWS_RC})
   target_compile_definitions(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,COMPILE_DEFINITIONS>)
   target_link_libraries(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,LINK_LIBRARIES>)
   target_link_options(corvane_console PRIVATE $<TARGET_PROPERTY:corvane,LINK_OPTIONS>)

@@ -9,6 +9,7 @@
 #include "ui/keyboard.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
+#include "util/version.h"
 
 namespace corvane::ui {
 
@@ -48,7 +49,10 @@ void ShowAbout(QWidget* asking) {
     layout->addWidget(logo, 1);
     layout->addWidget(makeSeparator());
     layout->addWidget(makeLabel(u"CorVane Password Manager"_s, true));
-    layout->addWidget(makeLabel(u"Version 3.0"_s));
+    // The full version, build included: the line a problem report quotes.
+    auto* version = makeLabel(u"Version "_s + QLatin1StringView(util::kVersion));
+    version->setObjectName("aboutVersionLabel");
+    layout->addWidget(version);
     layout->addWidget(makeSeparator());
     layout->addWidget(
         makeLabel(u"Remember just one password and a PIN\n"

@@ -9,6 +9,7 @@
 #include "core/self_test.h"
 #include "store/crypto.h"
 #include "ui/keyboard.h"
+#include "util/version.h"
 
 // The images are compiled into this static library, so nothing would pull
 // them into a program without this reference (and Qt's macro cannot be used
@@ -65,7 +66,7 @@ int AppState::Run() {
 AppState newAppState(QApplication& app) {
     initResources();
     QApplication::setApplicationName(u"CorVane"_s);
-    QApplication::setApplicationVersion(u"3.0"_s);
+    QApplication::setApplicationVersion(QLatin1StringView(util::kVersion));
     QApplication::setOrganizationDomain(u"corvane.app"_s);
     QApplication::setDesktopFileName(u"app.corvane.CorVane"_s);
     QApplication::setWindowIcon(QIcon(u":/corvane_icon.png"_s));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages and checks them.
-# Usage: deb.sh <check> <build dir> <scratch dir> <module dir> <desktop module built: 0|1>
+# Usage: deb.sh <check> <build dir> <scratch dir> <module dir> <desktop module built: 0|1> <version>
 #   build    runs CPack and unpacks both packages into <scratch dir>/root
 #   control  control fields, and the command-line package pulls in no Qt
 #   files    each package's exact file list and the icons' sizes
@@ -12,7 +12,7 @@ build=$2
 work=$3
 module_dir=$4
 module_built=$5
-version=3.0.0.1
+version=$6
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 packages=(corvane)

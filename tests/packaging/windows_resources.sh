@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Compiles the Windows resource script with the MinGW resource compiler and
-# checks what the executable would carry: icon, manifest and version record.
-# Usage: windows_resources.sh <source dir> <scratch dir>
+# Compiles the Windows resource script the build generated with the MinGW
+# resource compiler and checks what the executable would carry: icon, manifest
+# and the project's version record.
+# Usage: windows_resources.sh <source dir> <build dir> <scratch dir> <version a.b.c.d>
 set -euo pipefail
 
 src=$1
-work=$2
+build=$2
+work=$3
+version=$4
 windres=x86_64-w64-mingw32-windres
-rc=$src/resources/windows/corvane.rc
-manifest=$src/resources/windows/corvane.manifest
+rc=$build/resources/windows/corvane.rc
+manifest=$build/resources/windows/corvane.manifest
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -59,17 +62,19 @@ xmllint --noout "$work/24-1"
 [ "$(xmllint --xpath 'concat(//*[local-name()="assemblyIdentity"]/@version, " ",
       //*[local-name()="assemblyIdentity"]/@processorArchitecture, " ",
       //*[local-name()="assemblyIdentity"]/@name, " ",
-      //*[local-name()="assemblyIdentity"]/@type)' "$work/24-1")" = "3.0.0.1 * CorVane win32" ] ||
+      //*[local-name()="assemblyIdentity"]/@type)' "$work/24-1")" = "$version * CorVane win32" ] ||
   fail "wrong assembly identity"
 
-# Version record, fixed part: signature, structure version, file version
-# 3.0.0.1, product version 3.0.0.1. It follows the 40-byte root header.
+# Version record, fixed part: signature, structure version, then file and
+# product version, each as two words of two 16-bit numbers, major first. It
+# follows the 40-byte root header.
+IFS=. read -r major minor patch build_number <<<"$version"
+words=$(printf '%04x%04x %04x%04x' "$major" "$minor" "$patch" "$build_number")
 fixed=$(od -An -tx4 -w24 -j40 -N24 "$work/16-1" | tr -s ' ' | sed 's/^ //')
-[ "$fixed" = "feef04bd 00010000 00030000 00000001 00030000 00000001" ] ||
-  fail "fixed version info is $fixed"
+[ "$fixed" = "feef04bd 00010000 $words $words" ] || fail "fixed version info is $fixed, not $version"
 
 # Version record, string table, as windres decodes it again.
 "$windres" -i "$work/corvane.res" -O rc >"$work/decoded.rc"
-for value in '"FileDescription", "CorVane"' '"ProductName", "CorVane"' '"ProductVersion", "3.0.0.1"'; do
+for value in '"FileDescription", "CorVane"' '"ProductName", "CorVane"' "\"ProductVersion\", \"$version\""; do
   grep -qxF "      VALUE $value" "$work/decoded.rc" || fail "string table lacks $value"
 done

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 #include "main_window_fixture.h"
 #include "ui/option_selects.h"
 #include "ui/tray.h"
 #include "util/files.h"
+#include "util/version.h"
 
 namespace corvane::ui {
 
@@ -256,6 +258,12 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     ASSERT_EQ(abouts.size(), 2) << "every request opens its own window";
     QWidget* about = abouts.front();
     EXPECT_EQ(about->windowTitle(), u"About CorVane"_s);
+    // A problem report quotes this line: it must name the build, as the packages do.
+    const std::string version(util::kVersion);
+    auto* versionLabel = about->findChild<QLabel*>(u"aboutVersionLabel"_s);
+    ASSERT_NE(versionLabel, nullptr);
+    EXPECT_EQ(versionLabel->text().toStdString(), "Version " + version);
+    EXPECT_EQ(QApplication::applicationVersion().toStdString(), version);
     EXPECT_EQ(about->size(), QSize(360, 400));
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed size";
     EXPECT_TRUE(about->geometry().contains(window.geometry().center())) << "over the main window";
