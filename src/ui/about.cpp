@@ -49,8 +49,7 @@ void ShowAbout(QWidget* asking) {
     layout->addWidget(logo, 1);
     layout->addWidget(makeSeparator());
     layout->addWidget(makeLabel(u"CorVane Password Manager"_s, true));
-    // The full version, build included: the line a problem report quotes.
-    auto* version = makeLabel(u"Version "_s + QLatin1StringView(util::kVersion));
+    auto* version = makeLabel(u"Version "_s + QLatin1StringView(util::kRelease));
     version->setObjectName("aboutVersionLabel");
     layout->addWidget(version);
     layout->addWidget(makeSeparator());

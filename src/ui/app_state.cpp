@@ -66,7 +66,7 @@ int AppState::Run() {
 AppState newAppState(QApplication& app) {
     initResources();
     QApplication::setApplicationName(u"CorVane"_s);
-    QApplication::setApplicationVersion(QLatin1StringView(util::kVersion));
+    QApplication::setApplicationVersion(QLatin1StringView(util::kRelease));
     QApplication::setOrganizationDomain(u"corvane.app"_s);
     QApplication::setDesktopFileName(u"app.corvane.CorVane"_s);
     QApplication::setWindowIcon(QIcon(u":/corvane_icon.png"_s));

@@ -258,12 +258,11 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     ASSERT_EQ(abouts.size(), 2) << "every request opens its own window";
     QWidget* about = abouts.front();
     EXPECT_EQ(about->windowTitle(), u"About CorVane"_s);
-    // A problem report quotes this line: it must name the build, as the packages do.
-    const std::string version(util::kVersion);
+    // The release comes from the build's one version.
     auto* versionLabel = about->findChild<QLabel*>(u"aboutVersionLabel"_s);
     ASSERT_NE(versionLabel, nullptr);
-    EXPECT_EQ(versionLabel->text().toStdString(), "Version " + version);
-    EXPECT_EQ(QApplication::applicationVersion().toStdString(), version);
+    EXPECT_EQ(versionLabel->text(), u"Version "_s + QLatin1StringView(util::kRelease));
+    EXPECT_EQ(QApplication::applicationVersion().toStdString(), util::kRelease);
     EXPECT_EQ(about->size(), QSize(360, 400));
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed size";
     EXPECT_TRUE(about->geometry().contains(window.geometry().center())) << "over the main window";
