@@ -104,7 +104,10 @@ public:
         if (!state_.DB) return;
         auto records = state_.DB->GetAll();
         if (!records) return;
-        text_ = summaryText(*records);
+        std::string text = summaryText(*records);
+        // Setting the same text again would only lose the reader's place.
+        if (text == text_) return;
+        text_ = std::move(text);
         report_->setPlainText(QString::fromStdString(text_));
     }
 
