@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/keyboard.h"
+#include "ui/open_windows.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
 #include "util/version.h"
@@ -31,6 +32,7 @@ QLabel* makeLabel(const QString& text, bool bold = false, bool italic = false) {
 }  // namespace
 
 void ShowAbout(QWidget* asking) {
+    if (raiseOpenWindow(u"aboutWindow")) return;
     auto* about = new QWidget(nullptr, Qt::Window);
     about->setObjectName("aboutWindow");
     about->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace corvane::ui {
 
-// Opens a new About window over the asking one.
+// Opens the About window over the asking one, or brings the open one forward.
 void ShowAbout(QWidget* asking);
 
 }  // namespace corvane::ui

@@ -18,6 +18,7 @@
 
 #include "ui/app_state.h"
 #include "ui/keyboard.h"
+#include "ui/open_windows.h"
 #include "ui/print_summary.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
@@ -75,8 +76,34 @@ private:
     std::vector<AccountDetails> rows_;
 };
 
+// Assistive tools take the current cell for the focused one, also once the
+// focus has moved on: so the table has a current cell only while it has the
+// focus, and gets the one it left back when the focus returns.
+class AccountTable final : public QTableView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AccountTable)
+
+public:
+    using QTableView::QTableView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (left_.isValid())
+            selectionModel()->setCurrentIndex(left_, QItemSelectionModel::NoUpdate);
+        QTableView::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTableView::focusOutEvent(event);
+        left_ = currentIndex();
+        selectionModel()->clearCurrentIndex();
+    }
+
+private:
+    QPersistentModelIndex left_;
+};
+
 QTableView* makeTable(QAbstractItemModel* model) {
-    auto* table = new QTableView;
+    auto* table = new AccountTable;
     table->setObjectName("accountTable");
     table->setAccessibleName(u"Accounts"_s);
     table->setModel(model);
@@ -99,7 +126,7 @@ QTableView* makeTable(QAbstractItemModel* model) {
     return table;
 }
 
-class AccountListWindow final : public QWidget {
+class AccountListWindow final : public QWidget, public StoreView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AccountListWindow)
 
@@ -162,6 +189,8 @@ public:
             if (current.isValid()) choose(current.row());
         });
     }
+
+    void storeChanged() override { rebuild(); }
 
 private:
     void rebuild() {
@@ -256,7 +285,7 @@ void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect) 
 
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect,
                      MonotonicClock now) {
-    if (!state.DB) return;
+    if (!state.DB || raiseOpenWindow(u"accountListWindow")) return;
     auto* window = new AccountListWindow(state, std::move(onSelect), std::move(now));
     placeOver(*window, parent);
     window->show();

@@ -17,8 +17,9 @@ struct AppState;
 using SelectCallback = std::function<void(const store::AccountDetails&)>;
 using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// Opens a new account list window over `parent`, on the open store; does
-// nothing without one.
+// Opens the account list window over `parent`, on the open store, or brings
+// the open one forward; does nothing without a store. It follows the store's
+// changes while it is open.
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect);
 // The same, timing the double selection with `now` instead of the steady clock.
 void ShowAccountList(AppState& state, QWidget* parent, SelectCallback onSelect, MonotonicClock now);

@@ -25,6 +25,7 @@
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/prefs_save.h"
 #include "ui/secret_entry.h"
@@ -325,6 +326,7 @@ void MainWindow::saveAccountInfo() {
             }
             endBusy();
             showStoreState();
+            refreshStoreViews();
             if (!saved) {
                 showError(this, saved.error().message);
                 return;

@@ -29,6 +29,7 @@
 #include "ui/dialogs.h"
 #include "ui/fingerprint_badge.h"
 #include "ui/keyboard.h"
+#include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
 #include "ui/secret_entry.h"
@@ -153,14 +154,12 @@ void MainWindow::buildControls() {
     settingsButton_ = makeButton("settingsButton", u"S&ettings"_s);
 
     actions_ = new QWidget;
-    busyIndicator_ = new QProgressBar;
+    // Outside the layout, over the window's bottom margin (see resizeEvent):
+    // a row of its own was an empty band while idle, or made the window jump.
+    busyIndicator_ = new QProgressBar(this);
     busyIndicator_->setObjectName("busyIndicator");
     busyIndicator_->setRange(0, 0);
     busyIndicator_->setTextVisible(false);
-    // Its row stays, so the window does not jump at every Generate.
-    QSizePolicy keepRow = busyIndicator_->sizePolicy();
-    keepRow.setRetainSizeWhenHidden(true);
-    busyIndicator_->setSizePolicy(keepRow);
     busyIndicator_->hide();
 }
 
@@ -198,7 +197,6 @@ void MainWindow::layOut() {
     window->addLayout(form);
     window->addWidget(actions_);
     window->addStretch();
-    window->addWidget(busyIndicator_);
     // Tab follows the form; "+" waits until the options are set, so that a
     // space typed after a stray Tab cannot change the version unseen.
     setTabOrder(specialCheck_, versionButton_);
@@ -388,6 +386,7 @@ void MainWindow::tryUnlock() {
 bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& dir) {
     if (!opened || !state_.Prefs.StoreAccounts || dir != state_.StoreDir()) return false;
     state_.AdoptDB(std::move(*opened));
+    refreshStoreViews();
     return true;
 }
 
@@ -419,6 +418,13 @@ void MainWindow::openAccountList() {
 
 void MainWindow::openSettings() {
     ShowStoreSettings(state_, this, [this] { showStoreState(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    busyIndicator_->setGeometry(margins.left(), height() - margins.bottom(),
+                                width() - margins.left() - margins.right(), margins.bottom());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

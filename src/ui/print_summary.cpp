@@ -23,6 +23,7 @@
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
+#include "ui/open_windows.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
 #include "util/files.h"
@@ -59,7 +60,7 @@ void layOutPages(const QString& report, QPagedPaintDevice& device) {
     document.print(&device);
 }
 
-class SummaryWindow final : public QWidget {
+class SummaryWindow final : public QWidget, public StoreView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SummaryWindow)
 
@@ -71,14 +72,14 @@ public:
         setWindowTitle(u"Account Summary (Printable)"_s);
         resize(sizeOnScreen(this, QSize(680, 500)));
 
-        auto* report = new QPlainTextEdit;
-        report->setObjectName(u"summaryText"_s);
-        report->setAccessibleName(u"Account summary"_s);
-        report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        report->setLineWrapMode(QPlainTextEdit::NoWrap);
-        report->setPlainText(QString::fromStdString(text_));
+        report_ = new QPlainTextEdit;
+        report_->setObjectName(u"summaryText"_s);
+        report_->setAccessibleName(u"Account summary"_s);
+        report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        report_->setPlainText(QString::fromStdString(text_));
         // Read-only rather than disabled, so the text can still be scrolled and copied.
-        report->setReadOnly(true);
+        report_->setReadOnly(true);
 
         auto* print = makeButton("printButton", u"&Print\u2026"_s);
         auto* save = makeButton("saveTextButton", u"&Save as Text\u2026"_s);
@@ -88,13 +89,26 @@ public:
         buttons->addWidget(save);
 
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(report);
+        layout->addWidget(report_);
         layout->addLayout(buttons);
 
         connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
         connect(save, &QPushButton::clicked, this, &SummaryWindow::saveAsText);
         enterPressesFocusedButton(this);
         escapeCloses(this);
+    }
+
+    // A store closed (or lent to a save) leaves the last report: it is what
+    // the user asked to print, not an empty store.
+    void storeChanged() override {
+        if (!state_.DB) return;
+        auto records = state_.DB->GetAll();
+        if (!records) return;
+        std::string text = summaryText(*records);
+        // Setting the same text again would only lose the reader's place.
+        if (text == text_) return;
+        text_ = std::move(text);
+        report_->setPlainText(QString::fromStdString(text_));
     }
 
 private:
@@ -147,6 +161,7 @@ private:
 
     AppState& state_;
     std::string text_;
+    QPlainTextEdit* report_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };
 
@@ -191,7 +206,7 @@ util::Status printSummary(const QString& report, QPrinter& printer) {
 }
 
 void showPrintSummary(AppState& state, QWidget* parent) {
-    if (!state.DB) return;
+    if (!state.DB || raiseOpenWindow(u"summaryWindow")) return;
     const auto records = state.DB->GetAll();
     if (!records) return;
     auto* window = new SummaryWindow(state, summaryText(*records));

@@ -21,8 +21,9 @@ std::string summaryText(const std::vector<store::AccountDetails>& accounts);
 // aligned. A PDF file is written owner-only, like the text file.
 util::Status printSummary(const QString& report, QPrinter& printer);
 
-// Opens a read-only window over `parent` with the report and its Print and Save buttons;
-// does nothing without an open store.
+// Opens a read-only window over `parent` with the report and its Print and Save buttons,
+// or brings the open one forward; does nothing without an open store. The report
+// follows the store's changes while the window is open.
 void showPrintSummary(AppState& state, QWidget* parent);
 
 }  // namespace corvane::ui

@@ -25,6 +25,7 @@
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
+#include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
@@ -211,6 +212,7 @@ private:
         if (state_.DB && (!prefs.StoreAccounts || state_.StoreDir() != folderBefore)) {
             state_.DB->Close();
             state_.DB.reset();
+            refreshStoreViews();
         }
         prefs.DefaultPasswordType = selectedCode(*typeSelect_);
         prefs.DefaultSpecialChars = specialCheck_->isChecked();
@@ -292,14 +294,7 @@ private:
 
 void ShowStoreSettings(AppState& state, QWidget* over, std::function<void()> onSaved) {
     // A second window would save its own stale copy of the settings over the first's.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"settingsWindow"_s && window->isVisible()) {
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->raise();
-            window->activateWindow();
-            return;
-        }
-    }
+    if (raiseOpenWindow(u"settingsWindow")) return;
     auto* window = new StoreSettingsWindow(state, std::move(onSaved));
     placeOver(*window, over);
     window->show();

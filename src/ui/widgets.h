@@ -25,6 +25,12 @@ inline QPushButton* makeButton(QAnyStringView name, const QString& text) {
 // A form label whose mnemonic moves the keyboard to `buddy`.
 inline QLabel* buddyLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
+    // Qt measures the text in one piece but draws the underlined letter on its
+    // own, without the kerning against its neighbours: the label came out
+    // wider than it measured, and the widest one was cut short.
+    QFont font = label->font();
+    font.setKerning(false);
+    label->setFont(font);
     label->setBuddy(buddy);
     return label;
 }

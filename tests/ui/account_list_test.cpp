@@ -1,5 +1,6 @@
 #include "ui/account_list.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -230,6 +231,43 @@ TEST_F(AccountListWindow, TabLeavesTheTableForTheButtons) {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"showAllCheck"_s);
+}
+
+// The cells assistive tools take for focused: the table's focus child and
+// every cell whose state says so.
+QStringList focusedCells(QTableView* table) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+    QStringList cells;
+    if (const QAccessibleInterface* child = face->focusChild())
+        cells << u"focus child "_s + child->text(QAccessible::Name);
+    for (int i = 0; i < face->childCount(); ++i) {
+        const QAccessibleInterface* cell = face->child(i);
+        if (cell->state().focused) cells << cell->text(QAccessible::Name);
+    }
+    return cells;
+}
+
+// After Tab left the table, assistive tools still reported a cell as focused.
+TEST_F(AccountListWindow, OnlyTheFocusedTableHasAFocusedCell) {
+    QTableView* table = open();
+    ASSERT_NE(table, nullptr);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    table->setFocus();
+    const QModelIndex webmail = table->model()->index(1, 0);
+    table->setCurrentIndex(webmail);
+    EXPECT_EQ(focusedCells(table), QStringList({u"focus child webmail"_s, u"webmail"_s}));
+
+    QTest::keyClick(table, Qt::Key_Tab);
+    ASSERT_FALSE(table->hasFocus());
+    EXPECT_EQ(focusedCells(table), QStringList());
+
+    // Back in the table, the keyboard goes on from the cell it left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(table->hasFocus());
+    EXPECT_EQ(table->currentIndex(), webmail);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(picked_, shownRows()[1]);
 }
 
 TEST_F(AccountListWindow, TwoClicksOnOneRowWithinHalfASecondPickIt) {

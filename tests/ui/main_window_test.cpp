@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "every_window.h"
 #include "main_window_fixture.h"
 #include "ui/option_selects.h"
 #include "ui/tray.h"
@@ -255,7 +257,7 @@ TEST_F(MainWindowTest, TrayMenuOpensAboutAndQuits) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == u"aboutWindow"_s && top->isVisible()) abouts << top;
     }
-    ASSERT_EQ(abouts.size(), 2) << "every request opens its own window";
+    ASSERT_EQ(abouts.size(), 1) << "asked again, the open one comes forward";
     QWidget* about = abouts.front();
     EXPECT_EQ(about->windowTitle(), u"About CorVane"_s);
     // The release comes from the build's one version.
@@ -305,21 +307,49 @@ TEST_F(MainWindowTest, StoreSwitchedOffHidesSaveAndDisablesTheListSayingWhy) {
 }
 
 // Two settings windows once saved over each other: the store switched off in
-// one came back on with Save in the other.
-TEST_F(MainWindowTest, SettingsOpensOnceAndComesForwardWhenAskedAgain) {
+// one came back on with Save in the other. A click and the button's mnemonic
+// opened two account lists, summaries or About windows.
+TEST_F(MainWindowTest, EachWindowOpensOnceAndComesForwardWhenAskedAgain) {
+    state_->DB = sampleStore();
     open();
-    click("settingsButton");
-    QWidget* settings = visibleWindow(u"settingsWindow"_s);
-    ASSERT_NE(settings, nullptr);
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    for (const SecondaryWindow& secondary : secondaryWindows()) {
+        SCOPED_TRACE(secondary.name);
+        const QString name = QLatin1StringView(secondary.name);
+        secondary.open(*state_, window_.get());
+        QWidget* first = visibleWindow(name);
+        ASSERT_NE(first, nullptr);
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 
-    click("settingsButton");
-    int open = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        open += window->objectName() == u"settingsWindow"_s && window->isVisible() ? 1 : 0;
-    EXPECT_EQ(open, 1);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(settings));
+        secondary.open(*state_, window_.get());
+        int shown = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown += window->objectName() == name && window->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(first));
+    }
+}
+
+// The busy bar's row was an empty band at the bottom of the idle window.
+TEST_F(MainWindowTest, BusyBarTakesNoRoomAndMovesNothing) {
+    state_->Prefs.Algorithm = 1;  // a derivation long enough to look at
+    open();
+    auto* bar = find<QWidget>("busyIndicator");
+    const auto* lowest = find<QWidget>("settingsButton");
+    const QRect button(lowest->mapTo(window_.get(), QPoint()), lowest->size());
+    EXPECT_LE(window_->height() - button.bottom() - 1,
+              window_->layout()->contentsMargins().bottom());
+    const QRect idle = window_->geometry();
+
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1379"_s);
+    QTest::mouseClick(find<QAbstractButton>("generateButton"), Qt::LeftButton);
+    window_->layout()->activate();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(window_->geometry(), idle);
+    EXPECT_FALSE(bar->geometry().intersects(button));
+    EXPECT_TRUE(window_->rect().contains(bar->geometry()));
+    settle();
+    EXPECT_EQ(window_->geometry(), idle);
 }
 
 // Reordering the options must never change which password a label yields.

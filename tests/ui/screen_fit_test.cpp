@@ -1,8 +1,13 @@
 // On a small or scaled screen every window, with room for its frame, opens
 // whole on the free area of the screen, over the main window.
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "every_window.h"
@@ -43,6 +48,42 @@ void expectOver(QWidget* window, const QWidget* main) {
         << window->objectName().toStdString() << " is not over the main window";
 }
 
+// Fails on every label of `window` whose text is drawn past its edges. Each is
+// drawn with room to spare on both sides, where its alignment puts the text.
+// Qt measures a label's text in one piece but draws a mnemonic letter on its
+// own, which once lost "Ty" its kerning and cut the widest form label short.
+void expectLabelsWhole(QWidget* window) {
+    constexpr int kRoom = 40;
+    const QRgb background = qRgb(1, 2, 3);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        // A wrapping label wraps to its width; an image is scaled to it.
+        if (!label->isVisibleTo(window) || label->wordWrap() || !label->pixmap().isNull()) continue;
+        const QSize size = label->size();
+        const Qt::Alignment align =
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int shift = align & Qt::AlignRight ? 2 * kRoom : align & Qt::AlignHCenter ? kRoom : 0;
+        label->resize(size.width() + 2 * kRoom, size.height());
+        const qreal ratio = label->devicePixelRatioF();
+        QImage image(label->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(background);
+        label->render(&image, {}, {}, QWidget::RenderFlags());
+        label->resize(size);
+
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) == background) continue;
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        EXPECT_GE(first, qFloor(shift * ratio)) << label->text().toStdString();
+        EXPECT_LT(last, qCeil((shift + size.width()) * ratio)) << label->text().toStdString();
+    }
+}
+
 class ScreenFitTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -58,12 +99,15 @@ TEST_F(ScreenFitTest, EveryWindowOpensWholeOverTheMainWindow) {
     state_->DB = sampleStore();
     open();
     expectFits(window_.get());
+    expectLabelsWhole(window_.get());
     // Away from the middle, where every window would be over it anyway.
     const QRect free = window_->screen()->availableGeometry();
     window_->move(free.bottomRight() - window_->rect().bottomRight());
     for (const SecondaryWindow& secondary : secondaryWindows()) {
         secondary.open(*state_, window_.get());
-        expectOver(visibleWindow(QLatin1StringView(secondary.name)), window_.get());
+        QWidget* window = visibleWindow(QLatin1StringView(secondary.name));
+        expectOver(window, window_.get());
+        expectLabelsWhole(window);
     }
 }
 

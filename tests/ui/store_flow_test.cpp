@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "../support/temp_dir.h"
 #include "main_window_fixture.h"
 #include "store/db.h"
+#include "ui/print_summary.h"
 #include "ui/tray.h"
 #include "util/files.h"
 #ifdef __linux__
@@ -252,6 +255,41 @@ TEST_F(StoreFlowTest, QuittingRightAfterSaveStillSaves) {
     const auto saved = store::Open(storeDir_.path().toStdString(), kPasscode, "1234");
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->GetAll()->size(), 1U);
+}
+
+// An account saved while the Account List and its summary were open showed in
+// neither.
+TEST_F(StoreFlowTest, OpenListAndSummaryFollowTheStore) {
+    open();
+    fill(u"first.example"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    generate(u"1234"_s);
+    click("saveButton");
+    visibleWindow(u"informationDialog"_s)->close();
+
+    click("accountListButton");
+    QWidget* list = visibleWindow(u"accountListWindow"_s);
+    ASSERT_NE(list, nullptr);
+    list->findChild<QPushButton*>(u"printSummaryButton"_s)->click();
+    QWidget* summary = visibleWindow(u"summaryWindow"_s);
+    ASSERT_NE(summary, nullptr);
+    const QAbstractItemModel* rows = list->findChild<QTableView*>(u"accountTable"_s)->model();
+    const auto* report = summary->findChild<QPlainTextEdit*>(u"summaryText"_s);
+    EXPECT_EQ(rows->rowCount(), 1);
+
+    entry("accountEntry")->setText(u"second.example"_s);
+    generate(u"1234"_s);
+    click("saveButton");
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->index(1, 0).data().toString(), u"second.example"_s);
+    EXPECT_EQ(report->toPlainText().toStdString(), summaryText(state_->DB->GetAll().value()));
+
+    // Switched off: the list shows nothing of a store that is closed.
+    click("settingsButton");
+    QWidget* settings = visibleWindow(u"settingsWindow"_s);
+    ASSERT_NE(settings, nullptr);
+    settings->findChild<QCheckBox*>(u"storeCheck"_s)->setChecked(false);
+    settings->findChild<QPushButton*>(u"saveSettingsButton"_s)->click();
+    EXPECT_EQ(rows->rowCount(), 0);
 }
 
 // After the store folder changed, Save once wrote into the old folder and the
