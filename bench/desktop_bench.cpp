@@ -131,7 +131,7 @@ void BM_WorkAreaResident(benchmark::State& state) {
         state.counters["rss_after_mib"] = residentMiB();
         auto* rest = desktop->find<QTimer>("workAreaTimer");
         rest->setInterval(0);  // the quiet spell, without its minute
-        while (corvane::core::KeptArgon2Bytes() > 0)
+        while (corvane::core::keptArgon2Bytes() > 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.counters["rss_released_mib"] = residentMiB();
         rest->setInterval(std::chrono::minutes(1));

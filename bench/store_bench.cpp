@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "store/crypto.h"
+#include "store/sealing.h"
 #include "store/db.h"
 
 namespace {

@@ -40,8 +40,8 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t algorithm = options.v3 ? 1 : 0;
     // A full v3 known answer would double the cost of every v3 run; the small
     // one checks the same engine and mapping.
-    util::Status selfTest = core::CheckLegacy();
-    if (selfTest && options.v3) selfTest = core::CheckV3Engine();
+    util::Status selfTest = core::checkLegacy();
+    if (selfTest && options.v3) selfTest = core::checkV3Engine();
     if (!selfTest) {
         writeLabelled(err, "Error:", selfTest.error().message);
         return 1;

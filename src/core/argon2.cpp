@@ -55,13 +55,13 @@ KeepArgon2Memory::~KeepArgon2Memory() {
     if (--kept().keepers == 0) kept().area.release();
 }
 
-void ReleaseKeptArgon2Memory() {
+void releaseKeptArgon2Memory() {
     auto& k = kept();
     const std::unique_lock lock(k.mutex, std::try_to_lock);
     if (lock.owns_lock()) k.area.release();
 }
 
-std::size_t KeptArgon2Bytes() {
+std::size_t keptArgon2Bytes() {
     auto& k = kept();
     const std::lock_guard lock(k.mutex);
     return k.area.size();

@@ -31,9 +31,9 @@ public:
 // Returns the kept work area to the system, already wiped, while keepers
 // remain: the next derivation maps it again. Does nothing while a derivation
 // uses it, so it never waits.
-void ReleaseKeptArgon2Memory();
+void releaseKeptArgon2Memory();
 
 // The bytes the kept work area holds now.
-std::size_t KeptArgon2Bytes();
+std::size_t keptArgon2Bytes();
 
 }  // namespace corvane::core

@@ -52,7 +52,7 @@ PasscodeCheck ValidatePasscode(std::string_view passcode) {
     return {};
 }
 
-std::string ValidateLength(std::int64_t length, std::int64_t algorithm) {
+std::string validateLength(std::int64_t length, std::int64_t algorithm) {
     if (length > kMaxPasswordLength) {
         return "Sorry, the password length cannot be more than " +
                std::to_string(kMaxPasswordLength) + " characters.";

@@ -19,7 +19,7 @@ PasscodeCheck ValidatePasscode(std::string_view passcode);
 // kMaxPasswordLength, and below 2 for v3 (its Argon2id tag would be shorter
 // than RFC 9106 allows).
 inline constexpr std::int64_t kMaxPasswordLength = 1024;
-std::string ValidateLength(std::int64_t length, std::int64_t algorithm);
+std::string validateLength(std::int64_t length, std::int64_t algorithm);
 
 // Turns an account name as typed (often a web address) into the canonical
 // name the password is derived from.

@@ -11,7 +11,7 @@ namespace corvane::core {
 
 // Derives the password of an account. Deterministic: every character of the
 // result must stay the same forever, since users regenerate instead of storing.
-// Callers run ValidatePIN and ValidateLength first; with inputs they refuse the
+// Callers run ValidatePIN and validateLength first; with inputs they refuse the
 // result is unspecified. A derivation that cannot run (its Argon2id memory
 // refused) is an error, never a password.
 util::Result<std::string> Generate(std::string_view account, std::string_view passcode,

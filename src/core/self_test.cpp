@@ -29,14 +29,14 @@ util::Status compare(util::Result<std::string> derived, std::string_view expecte
 
 }  // namespace
 
-util::Status CheckLegacy() {
+util::Status checkLegacy() {
     // A small PIN keeps the chain short; two blocks and the special alphabet
     // still take part.
     return compare(Generate(kAccount, kPasscode, "0042", 1, 1, true, 0, 0), R"([X-(YIh_\g*??8Pi)",
                    "MD5");
 }
 
-util::Status CheckV3Engine() {
+util::Status checkV3Engine() {
     // The reference tool's tag for this input is 148c7c207d4617f42cdd.
     return compare(detail::generateV3N(kAccount, kPasscode, kPIN, 8, true, kSmallCost), "KwgWh?N_",
                    "Argon2id");

@@ -8,11 +8,11 @@
 namespace corvane::core {
 
 // One legacy known answer through Generate; costs microseconds.
-util::Status CheckLegacy();
+util::Status checkLegacy();
 
 // The v3 derivation at a tiny Argon2id memory cost against an answer from the
 // reference Argon2 implementation: checks the engine and the v3 character
 // mapping for the price of a millisecond rather than a full derivation.
-util::Status CheckV3Engine();
+util::Status checkV3Engine();
 
 }  // namespace corvane::core

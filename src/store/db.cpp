@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/crypto.h"
 #include "store/records_json.h"
+#include "store/sealing.h"
 #include "util/files.h"
 #include "util/json.h"
 #include "util/paths.h"
@@ -70,7 +70,8 @@ util::Status DB::load() {
             return util::failure(path_ + " is damaged: at " + std::to_string(data->size()) +
                                  " bytes it is too short to be an account store");
         }
-        return util::failure("wrong passcode/PIN or corrupt store", util::ErrorKind::WrongKey);
+        if (!plain.error().is(util::ErrorKind::NotAuthentic)) return std::unexpected(plain.error());
+        return util::failure("wrong passcode/PIN or corrupt store", util::ErrorKind::NotAuthentic);
     }
     auto accounts = detail::decodeAccounts(plain->view());
     if (!accounts) return std::unexpected(util::Error::wrap(path_ + ": ", accounts.error()));
@@ -87,7 +88,7 @@ util::Status DB::reloadIfChanged() {
         onDisk_.reset();
         return {};
     }
-    if (loaded.error().is(util::ErrorKind::WrongKey)) {
+    if (loaded.error().is(util::ErrorKind::NotAuthentic)) {
         return util::failure(
             "the account store file was changed by another program and no longer opens with "
             "this passcode and PIN; nothing was saved");

@@ -72,7 +72,7 @@ inline constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 
 // Derives the key and loads <dir>/corvane.enc. A missing file or directory
 // opens an empty store; other failures are "open store: " + cause, of
-// ErrorKind::WrongKey when the file did not decrypt with this passcode and PIN.
+// ErrorKind::NotAuthentic when the file did not decrypt with this passcode and PIN.
 util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin);
 
 }  // namespace corvane::store

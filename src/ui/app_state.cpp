@@ -7,7 +7,7 @@
 
 #include "config/prefs.h"
 #include "core/self_test.h"
-#include "store/crypto.h"
+#include "store/sealing.h"
 #include "ui/keyboard.h"
 #include "util/version.h"
 
@@ -43,9 +43,9 @@ util::Status checkDisplay() {
 
 }  // namespace
 
-std::string AppState::StoreDir() const { return config::StoreFolder(Prefs.StoreLocation); }
+std::string AppState::storeDir() const { return config::StoreFolder(Prefs.StoreLocation); }
 
-void AppState::AdoptDB(store::DB db) {
+void AppState::adoptDB(store::DB db) {
     if (DB) DB->Close();
     DB = std::make_shared<store::DB>(std::move(db));
 }
@@ -81,8 +81,8 @@ AppState newAppState(QApplication& app) {
     } else {
         state.PrefsProblem = std::move(loaded.error());
     }
-    state.CryptoCheck = core::CheckLegacy();
-    if (state.CryptoCheck) state.CryptoCheck = store::detail::CheckCipher();
+    state.CryptoCheck = core::checkLegacy();
+    if (state.CryptoCheck) state.CryptoCheck = store::checkCipher();
     return state;
 }
 

@@ -42,9 +42,9 @@ struct AppState {
     std::string SummaryFolder;
 
     // The folder the store lives in, whatever form the preferences give it.
-    [[nodiscard]] std::string StoreDir() const;
+    [[nodiscard]] std::string storeDir() const;
     // Makes `db` the current store, wiping the key of the one it replaces.
-    void AdoptDB(store::DB db);
+    void adoptDB(store::DB db);
     void ClearSecrets();
     // Runs the event loop until the application quits, which wipes the store
     // key and the cached secrets.

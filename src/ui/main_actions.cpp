@@ -48,7 +48,7 @@ std::expected<std::string, appErr> checkInputs(std::string_view pin, std::string
     if (!passcodeCheck.message.empty() && !passcodeCheck.warning) {
         return std::unexpected(appErr{std::move(passcodeCheck.message)});
     }
-    if (std::string refusal = core::ValidateLength(length, algorithm); !refusal.empty()) {
+    if (std::string refusal = core::validateLength(length, algorithm); !refusal.empty()) {
         return std::unexpected(appErr{std::move(refusal)});
     }
     return std::move(passcodeCheck.message);
@@ -105,7 +105,7 @@ struct MainWindow::Generation {
 
     // On the worker thread: everything Generate derives.
     void derive() {
-        if (checkV3) check = core::CheckV3Engine();
+        if (checkV3) check = core::checkV3Engine();
         if (!check) return;
         auto derived = core::Generate(account, passcode.view(), pin.view(), version, type, special,
                                       algorithm, customLength);
@@ -124,7 +124,7 @@ struct MainWindow::Generation {
 void MainWindow::showStoreNotice(const util::Result<store::DB>& opened) {
     if (!opened) {
         const util::Error& error = opened.error();
-        if (error.is(util::ErrorKind::WrongKey)) {
+        if (error.is(util::ErrorKind::NotAuthentic)) {
             storeNotice_->setText(
                 u"The account store did not open with this passcode and PIN. Check them for a "
                 u"typo."_s);
@@ -168,7 +168,7 @@ void MainWindow::generatePassword() {
     request->version = currentVersion_;
     request->special = specialCheck_->isChecked();
     request->checkV3 = request->algorithm == 1 && !state_.V3Checked;
-    if (state_.Prefs.StoreAccounts) request->storeDir = state_.StoreDir();
+    if (state_.Prefs.StoreAccounts) request->storeDir = state_.storeDir();
 
     const std::uint64_t started = inputsChanged_;
     generating_ = started;
@@ -315,9 +315,9 @@ void MainWindow::saveAccountInfo() {
         [lent, account = std::move(account)]() mutable {
             return lent->SaveAccount(std::move(account));
         },
-        [this, lent, dir = state_.StoreDir(),
+        [this, lent, dir = state_.storeDir(),
          typed = accountEntry_->text()](const util::Status& saved) {
-            if (state_.DB == nullptr && state_.Prefs.StoreAccounts && dir == state_.StoreDir()) {
+            if (state_.DB == nullptr && state_.Prefs.StoreAccounts && dir == state_.storeDir()) {
                 state_.DB = lent;
                 // An account typed meanwhile was looked up in no store.
                 if (accountEntry_->text() != typed) lookupAccount(accountEntry_->text());

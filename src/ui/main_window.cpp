@@ -236,7 +236,7 @@ void MainWindow::connectControls() {
     unlockTimer_.setSingleShot(true);
     connect(&unlockTimer_, &QTimer::timeout, this, &MainWindow::tryUnlock);
     workAreaTimer_.setSingleShot(true);
-    connect(&workAreaTimer_, &QTimer::timeout, this, [] { core::ReleaseKeptArgon2Memory(); });
+    connect(&workAreaTimer_, &QTimer::timeout, this, [] { core::releaseKeptArgon2Memory(); });
     connect(&versionFlash_, &QTimer::timeout, this, [this] { highlightVersion(false); });
 
     connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generatePassword);
@@ -371,7 +371,7 @@ void MainWindow::tryUnlock() {
     if (passcode.empty() || !core::ValidatePIN(pin.view()).empty()) return;
     const std::uint64_t started = secretsChanged_;
     worker_.run(
-        [dir = state_.StoreDir(), passcode = std::move(passcode), pin = std::move(pin)] {
+        [dir = state_.storeDir(), passcode = std::move(passcode), pin = std::move(pin)] {
             return std::pair(store::Open(dir, passcode.view(), pin.view()), dir);
         },
         [this, started](std::pair<util::Result<store::DB>, std::string> done) {
@@ -384,8 +384,8 @@ void MainWindow::tryUnlock() {
 }
 
 bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& dir) {
-    if (!opened || !state_.Prefs.StoreAccounts || dir != state_.StoreDir()) return false;
-    state_.AdoptDB(std::move(*opened));
+    if (!opened || !state_.Prefs.StoreAccounts || dir != state_.storeDir()) return false;
+    state_.adoptDB(std::move(*opened));
     refreshStoreViews();
     return true;
 }

@@ -61,7 +61,7 @@ public:
 
         // The folder the store really uses, whatever form the file gives it.
         locationEntry_ = new QLineEdit(
-            prefs.StoreLocation.empty() ? QString() : QString::fromStdString(state.StoreDir()));
+            prefs.StoreLocation.empty() ? QString() : QString::fromStdString(state.storeDir()));
         locationEntry_->setObjectName("locationEntry");
         locationEntry_->setAccessibleName(u"Store Location"_s);
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
@@ -198,7 +198,7 @@ private:
 
     void saveSettings() {
         config::Prefs& prefs = state_.Prefs;
-        const std::string folderBefore = state_.StoreDir();
+        const std::string folderBefore = state_.storeDir();
         prefs.StoreAccounts = storeCheck_->isChecked();
         // Kept as the folder it names, so that where the program was started
         // from never moves the store; the entry shows that folder.
@@ -209,7 +209,7 @@ private:
         // A store switched off or moved closes at once, its key wiped, even if
         // writing the preferences fails below; the next Generate opens the
         // one in the new folder.
-        if (state_.DB && (!prefs.StoreAccounts || state_.StoreDir() != folderBefore)) {
+        if (state_.DB && (!prefs.StoreAccounts || state_.storeDir() != folderBefore)) {
             state_.DB->Close();
             state_.DB.reset();
             refreshStoreViews();

@@ -96,7 +96,7 @@ Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sea
         unsigned char differ = 0;
         if (!aesGcmSeal(key, nonce, {}, {}, expected)) differ = 1;
         for (std::size_t i = 0; i < kGcmTagSize; ++i) differ |= expected[i] ^ tag[i];
-        if (differ != 0) return failure("message authentication failed");
+        if (differ != 0) return failure("message authentication failed", ErrorKind::NotAuthentic);
         return {};
     }
     const GcmKey k = gcmKey(key);
@@ -105,7 +105,7 @@ Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sea
     if (!k.key || out.size() != sealed.size() || !fitsUlong(sealed.size()) ||
         !ok(BCryptDecrypt(k.key.get(), in(sealed), static_cast<ULONG>(sealed.size()), &info,
                           nullptr, 0, out.data(), static_cast<ULONG>(out.size()), &written, 0))) {
-        return failure("message authentication failed");
+        return failure("message authentication failed", ErrorKind::NotAuthentic);
     }
     return {};
 }

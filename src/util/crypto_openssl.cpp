@@ -59,7 +59,9 @@ Status aesGcmSeal(AesKey key, GcmNonce nonce, std::span<const unsigned char> pla
 
 Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sealed,
                   std::span<const unsigned char, kGcmTagSize> tag, std::span<unsigned char> out) {
-    const auto authFailed = [] { return failure("message authentication failed"); };
+    const auto authFailed = [] {
+        return failure("message authentication failed", ErrorKind::NotAuthentic);
+    };
     if (out.size() != sealed.size() || !fitsInt(sealed.size())) return authFailed();
     const int n = static_cast<int>(sealed.size());
     unsigned char expected[kGcmTagSize];

@@ -8,10 +8,10 @@
 namespace corvane::util {
 
 // NotFound: no file (or directory) at the path. Exists: a new file's name is
-// taken. NoLocks: the file system keeps no locks. WrongKey: decryption failed
-// its authentication, which a wrong passcode or PIN causes. Replaceable: the
+// taken. NoLocks: the file system keeps no locks. NotAuthentic: sealed data
+// failed its authentication (a wrong key, or altered data). Replaceable: the
 // file could not be used, but a copy of it was kept, so a save may replace it.
-enum class ErrorKind { Other, NotFound, Exists, NoLocks, WrongKey, Replaceable };
+enum class ErrorKind { Other, NotFound, Exists, NoLocks, NotAuthentic, Replaceable };
 
 // A failure value: what went wrong, what kind of failure it was, and the
 // underlying failure it wraps (kept so callers can test for it).

@@ -84,7 +84,7 @@ TEST_P(EachIsa, GeneratesV3KnownAnswers) {
 
 // The check the programs run before their first v3 derivation holds on
 // every variant, so it cannot refuse a machine whose best variant is sound.
-TEST_P(EachIsa, StartUpCheckPasses) { EXPECT_TRUE(CheckV3Engine()); }
+TEST_P(EachIsa, StartUpCheckPasses) { EXPECT_TRUE(checkV3Engine()); }
 
 #ifdef CORVANE_ARGON2_REFERENCE
 // The reference library on random small parameter sets, secret and
@@ -186,11 +186,11 @@ TEST(Argon2, KeptMemoryGivesTheSameTags) {
 TEST(Argon2, KeptMemoryCanBeReleasedBetweenDerivations) {
     const KeepArgon2Memory keep;
     const std::string first = tag(1, 512, 2);
-    EXPECT_GE(KeptArgon2Bytes(), std::size_t{512} * 1024);
-    ReleaseKeptArgon2Memory();
-    EXPECT_EQ(KeptArgon2Bytes(), 0U);
+    EXPECT_GE(keptArgon2Bytes(), std::size_t{512} * 1024);
+    releaseKeptArgon2Memory();
+    EXPECT_EQ(keptArgon2Bytes(), 0U);
     EXPECT_EQ(tag(1, 512, 2), first);
-    EXPECT_GT(KeptArgon2Bytes(), 0U);
+    EXPECT_GT(keptArgon2Bytes(), 0U);
 }
 
 // Derivations on several threads at once, as when the desktop's worker and
@@ -204,7 +204,7 @@ TEST(Argon2, ConcurrentDerivationsGiveTheSameTags) {
         for (std::size_t i = 0; i < got.size(); ++i) {
             threads.emplace_back([&got, i] {
                 got[i] = i % 2 == 0 ? tag(2, 256, 4) : tag(1, 1024, 2);
-                if (i == 0) ReleaseKeptArgon2Memory();
+                if (i == 0) releaseKeptArgon2Memory();
             });
         }
     }

@@ -56,13 +56,13 @@ TEST(ValidatePasscode, EmptyIsErrorShortIsWarningBytesCount) {
               "");  // 4 chars, 8 bytes
 }
 
-TEST(ValidateLength, RefusesOverlongAndTooShortV3) {
-    EXPECT_EQ(ValidateLength(1024, 0), "");
-    EXPECT_EQ(ValidateLength(1024, 1), "");
-    EXPECT_EQ(ValidateLength(1, 0), "");
-    EXPECT_EQ(ValidateLength(2, 1), "");
-    EXPECT_NE(ValidateLength(1025, 0), "");
-    EXPECT_NE(ValidateLength(1, 1), "");
+TEST(validateLength, RefusesOverlongAndTooShortV3) {
+    EXPECT_EQ(validateLength(1024, 0), "");
+    EXPECT_EQ(validateLength(1024, 1), "");
+    EXPECT_EQ(validateLength(1, 0), "");
+    EXPECT_EQ(validateLength(2, 1), "");
+    EXPECT_NE(validateLength(1025, 0), "");
+    EXPECT_NE(validateLength(1, 1), "");
 }
 
 TEST(StripURL, MatchesKnownAnswers) {

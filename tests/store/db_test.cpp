@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "../support/temp_dir.h"
-#include "store/crypto.h"
+#include "store/sealing.h"
 #include "util/files.h"
 #include "util/files_platform.h"
 #include "util/hex.h"
@@ -198,14 +198,14 @@ TEST_F(StoreTest, DamageAndWrongSecretsGiveOneErrorAndBadContentTheReadersError)
         EXPECT_EQ(stub.error().message, "open store: " + storeFile() + " is damaged: at " +
                                             std::to_string(size) +
                                             " bytes it is too short to be an account store");
-        EXPECT_FALSE(stub.error().is(util::ErrorKind::WrongKey));
+        EXPECT_FALSE(stub.error().is(util::ErrorKind::NotAuthentic));
     }
 
     test::writeBytes(storeFile(), good);
     const auto wrongPin = Open(dir_.path(), kPasscode, "1235");
     ASSERT_FALSE(wrongPin);
     EXPECT_EQ(wrongPin.error().message, kCorrupt);
-    EXPECT_TRUE(wrongPin.error().is(util::ErrorKind::WrongKey)) << "the typo notice's case";
+    EXPECT_TRUE(wrongPin.error().is(util::ErrorKind::NotAuthentic)) << "the typo notice's case";
 
     for (const char* json : {"{}", R"([{"length":"16"}])", R"([{"created":"yesterday"}])", "[{"}) {
         writeStorePlaintext(json);
@@ -233,7 +233,7 @@ TEST_F(StoreTest, UnreadableOrHostileFileIsWrappedWithItsCause) {
         EXPECT_EQ(db.error().message, "open store: " + db.error().cause->message);
         EXPECT_TRUE(db.error().message.starts_with("open store: " + storeFile() + " is "))
             << db.error().message;
-        EXPECT_FALSE(db.error().is(util::ErrorKind::WrongKey));
+        EXPECT_FALSE(db.error().is(util::ErrorKind::NotAuthentic));
         std::filesystem::remove(storeFile());
     }
 #endif

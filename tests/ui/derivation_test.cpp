@@ -172,7 +172,7 @@ TEST_F(DerivationTest, UnlockHidesTheTypoNoticeAndGivesTheWorkAreaBack) {
     fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"5678"_s);
     click("generateButton");
     ASSERT_TRUE(find<QLabel>("storeNotice")->isVisible());
-    ASSERT_GT(core::KeptArgon2Bytes(), 0U);
+    ASSERT_GT(core::keptArgon2Bytes(), 0U);
 
     auto* rest = find<QTimer>("workAreaTimer");
     EXPECT_TRUE(rest->isActive());
@@ -183,7 +183,7 @@ TEST_F(DerivationTest, UnlockHidesTheTypoNoticeAndGivesTheWorkAreaBack) {
     EXPECT_FALSE(find<QLabel>("storeNotice")->isVisible()) << "the typo is mended";
 
     rest->setInterval(0);  // the quiet spell is over
-    EXPECT_TRUE(QTest::qWaitFor([] { return core::KeptArgon2Bytes() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return core::keptArgon2Bytes() == 0; }, 5000));
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(StoreSettingsWindow, StoreLocationIsSavedAsTheFolderItNames) {
         find<QLineEdit>("locationEntry")->setText(c.typed);
         save();
         EXPECT_EQ(state_.Prefs.StoreLocation, c.folder);
-        EXPECT_EQ(state_.StoreDir(), c.folder);
+        EXPECT_EQ(state_.storeDir(), c.folder);
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(find<QLineEdit>("locationEntry")->text().toStdString(), c.folder)
             << "the window shows the folder in use";
@@ -283,7 +283,7 @@ TEST_F(StoreSettingsWindow, MovingTheStoreClosesItAndWipesItsKey) {
     } cases[] = {{first.path(), true}, {second.path(), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
-        auto db = store::Open(state_.StoreDir(), "correct horse battery", "1379");
+        auto db = store::Open(state_.storeDir(), "correct horse battery", "1379");
         ASSERT_TRUE(db.has_value()) << db.error().message;
         const auto opened = std::make_shared<store::DB>(std::move(*db));
         state_.DB = opened;

@@ -64,7 +64,9 @@ TEST(PlatformAesGcm, GivesTheKnownAnswersAndRefusesAnAlteredTag) {
         ASSERT_TRUE(aesGcmOpen(k, n, sealed, tag, opened));
         EXPECT_EQ(opened, plain);
         tag[kGcmTagSize - 1] ^= 1;
-        EXPECT_FALSE(aesGcmOpen(k, n, sealed, tag, opened)) << c.tag;
+        const auto altered = aesGcmOpen(k, n, sealed, tag, opened);
+        ASSERT_FALSE(altered) << c.tag;
+        EXPECT_TRUE(altered.error().is(ErrorKind::NotAuthentic)) << c.tag;
     }
 }
 

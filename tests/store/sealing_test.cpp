@@ -1,4 +1,4 @@
-#include "store/crypto.h"
+#include "store/sealing.h"
 
 #include <gtest/gtest.h>
 

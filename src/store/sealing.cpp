@@ -1,4 +1,4 @@
-#include "store/crypto.h"
+#include "store/sealing.h"
 
 #include <algorithm>
 
@@ -42,7 +42,8 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data) {
     if (key.size() != kKeySize) return util::failure("invalid store key");
     if (data.size() < kNonceSize) return util::failure("ciphertext too short");
-    if (data.size() < kNonceSize + kTagSize) return util::failure("message authentication failed");
+    if (data.size() < kNonceSize + kTagSize)
+        return util::failure("message authentication failed", util::ErrorKind::NotAuthentic);
 
     const auto bytes = util::crypto::bytesOf(data);
     util::SecureBytes plain(data.size() - kNonceSize - kTagSize);  // wiped unless handed out
@@ -53,7 +54,15 @@ util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std:
     return plain;
 }
 
-util::Status CheckCipher() {
+}  // namespace corvane::store::detail
+
+namespace corvane::store {
+
+using detail::aesgcmDecrypt;
+using detail::aesgcmEncrypt;
+using detail::kKeySize;
+
+util::Status checkCipher() {
     constexpr std::string_view kPlain = R"({"accountName":"example.com"})";
     // Key bytes 0 to 31, nonce bytes 100 to 111: nonce, ciphertext, tag.
     constexpr unsigned char kSealed[] = {
@@ -72,4 +81,4 @@ util::Status CheckCipher() {
     return util::failure("crypto self-test failed: the crypto library fails AES-256-GCM");
 }
 
-}  // namespace corvane::store::detail
+}  // namespace corvane::store

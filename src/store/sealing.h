@@ -24,8 +24,12 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
 // The plaintext of what aesgcmEncrypt made; on any failure nothing of it is left.
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data);
 
+}  // namespace corvane::store::detail
+
+namespace corvane::store {
+
 // Known-answer check of the cipher: a text sealed by an independent
 // implementation opens, and a fresh sealing opens to what was sealed.
-util::Status CheckCipher();
+util::Status checkCipher();
 
-}  // namespace corvane::store::detail
+}  // namespace corvane::store
