@@ -11,7 +11,7 @@ using corvane::core::Generate;
 void BM_LegacyWorstCase(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
-            Generate("example.com", "correct horse", "9999", 1, 2, true, 0, 0));
+            Generate({"example.com", "correct horse", "9999", 1, 2, true, 0, 0}));
     }
     state.counters["md5_steps"] = 8 * 9999;
 }
@@ -20,7 +20,7 @@ BENCHMARK(BM_LegacyWorstCase)->Unit(benchmark::kMillisecond);
 void BM_LegacyWebsite(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
-            Generate("example.com", "correct horse", "1234", 1, 0, false, 0, 0));
+            Generate({"example.com", "correct horse", "1234", 1, 0, false, 0, 0}));
     }
 }
 BENCHMARK(BM_LegacyWebsite)->Unit(benchmark::kMillisecond);
@@ -29,7 +29,7 @@ BENCHMARK(BM_LegacyWebsite)->Unit(benchmark::kMillisecond);
 void BM_V3(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
-            Generate("example.com", "correct horse", "1234", 1, 1, true, 1, 0));
+            Generate({"example.com", "correct horse", "1234", 1, 1, true, 1, 0}));
     }
 }
 BENCHMARK(BM_V3)->Unit(benchmark::kMillisecond)->UseRealTime();

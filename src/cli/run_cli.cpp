@@ -37,7 +37,6 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
         writeLabelled(err, "Warning:", check.message);
     }
 
-    const std::int64_t algorithm = options.v3 ? 1 : 0;
     // A full v3 known answer would double the cost of every v3 run; the small
     // one checks the same engine and mapping.
     util::Status selfTest = core::checkLegacy();
@@ -48,9 +47,15 @@ int runCLI(const Options& options, std::ostream& out, std::ostream& err) {
     }
     // Every type code has a length of 8, 16 or 64, which both algorithms
     // serve, so the command line needs no length check.
+    const std::string account = core::StripURL(options.account);
     auto derived =
-        core::Generate(core::StripURL(options.account), options.passcode.view(), options.pin.view(),
-                       options.version, options.type, options.special, algorithm, 0);
+        core::Generate({.account = account,
+                        .passcode = options.passcode.view(),
+                        .pin = options.pin.view(),
+                        .version = options.version,
+                        .type = options.type,
+                        .special = options.special,
+                        .algorithm = options.v3 ? core::kAlgorithmV3 : core::kAlgorithmLegacy});
     if (!derived) {
         writeLabelled(err, "Error:", derived.error().message);
         return 1;

@@ -117,7 +117,7 @@ std::string encode(const Prefs& p) {
 Prefs defaultPrefs() {
     Prefs p;
     p.ClipboardDelay = kDefaultClipboardSeconds;
-    p.DefaultCustomLength = 16;
+    p.DefaultCustomLength = kDefaultCustomLength;
     return p;
 }
 

@@ -35,6 +35,9 @@ struct Prefs {
 
 Prefs defaultPrefs();
 
+// The custom length offered while none is set.
+inline constexpr std::int64_t kDefaultCustomLength = 16;
+
 // The most ~/.corvane.json and ~/.corvane.dat may hold; a real one holds a few
 // hundred bytes.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;

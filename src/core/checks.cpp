@@ -1,5 +1,6 @@
 #include "core/checks.h"
 
+#include "core/generator.h"
 #include "util/utf8.h"
 
 namespace corvane::core {
@@ -57,7 +58,7 @@ std::string validateLength(std::int64_t length, std::int64_t algorithm) {
         return "Sorry, the password length cannot be more than " +
                std::to_string(kMaxPasswordLength) + " characters.";
     }
-    if (algorithm == 1 && length < 2) return std::string(kLengthTooShortV3);
+    if (algorithm == kAlgorithmV3 && length < 2) return std::string(kLengthTooShortV3);
     return {};
 }
 

@@ -111,16 +111,13 @@ void ensureSpecialCharV3(std::string& password, unsigned char position, unsigned
 
 std::int64_t OutputLength(std::int64_t type) { return 8 * detail::numRounds(type); }
 
-util::Result<std::string> Generate(std::string_view account, std::string_view passcode,
-                                   std::string_view pin, std::int64_t version, std::int64_t type,
-                                   bool special, std::int64_t algorithm,
-                                   std::int64_t customLength) {
-    const std::string name = detail::versionedAccount(account, version);
-    const std::int64_t iterations = detail::iterationCount(pin);
-    const std::int64_t length = customLength >= 1 ? customLength : OutputLength(type);
-    if (algorithm == 1)
-        return detail::generateV3N(name, passcode, pin, length, special, detail::kV3Cost);
-    return detail::generateLegacyN(name, passcode, iterations, length, special);
+util::Result<std::string> Generate(const GenerationOptions& o) {
+    const std::string name = detail::versionedAccount(o.account, o.version);
+    const std::int64_t length = o.customLength >= 1 ? o.customLength : OutputLength(o.type);
+    if (o.algorithm == kAlgorithmV3)
+        return detail::generateV3N(name, o.passcode, o.pin, length, o.special, detail::kV3Cost);
+    return detail::generateLegacyN(name, o.passcode, detail::iterationCount(o.pin), length,
+                                   o.special);
 }
 
 }  // namespace corvane::core

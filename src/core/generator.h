@@ -9,14 +9,29 @@
 
 namespace corvane::core {
 
+// The algorithm codes; every code but kAlgorithmV3 derives as legacy.
+inline constexpr std::int64_t kAlgorithmLegacy = 0;
+inline constexpr std::int64_t kAlgorithmV3 = 1;
+
+// What a password is derived from, in the order the stored records and
+// known answers give it; named so that no two of them can trade places.
+struct GenerationOptions {
+    std::string_view account;  // already normalised by StripURL
+    std::string_view passcode;
+    std::string_view pin;
+    std::int64_t version = 1;  // below 2 behaves as 1
+    std::int64_t type = 0;     // a password type code, for the length
+    bool special = false;
+    std::int64_t algorithm = kAlgorithmLegacy;
+    std::int64_t customLength = 0;  // 1 or more overrides the type's length
+};
+
 // Derives the password of an account. Deterministic: every character of the
 // result must stay the same forever, since users regenerate instead of storing.
 // Callers run ValidatePIN and validateLength first; with inputs they refuse the
 // result is unspecified. A derivation that cannot run (its Argon2id memory
 // refused) is an error, never a password.
-util::Result<std::string> Generate(std::string_view account, std::string_view passcode,
-                                   std::string_view pin, std::int64_t version, std::int64_t type,
-                                   bool special, std::int64_t algorithm, std::int64_t customLength);
+util::Result<std::string> Generate(const GenerationOptions& options);
 
 // Password length of a password type code: 8, 16 or 64 (8 for unknown codes).
 std::int64_t OutputLength(std::int64_t type);

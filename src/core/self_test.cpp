@@ -32,8 +32,12 @@ util::Status compare(util::Result<std::string> derived, std::string_view expecte
 util::Status checkLegacy() {
     // A small PIN keeps the chain short; two blocks and the special alphabet
     // still take part.
-    return compare(Generate(kAccount, kPasscode, "0042", 1, 1, true, 0, 0), R"([X-(YIh_\g*??8Pi)",
-                   "MD5");
+    return compare(Generate({.account = kAccount,
+                             .passcode = kPasscode,
+                             .pin = "0042",
+                             .type = 1,
+                             .special = true}),
+                   R"([X-(YIh_\g*??8Pi)", "MD5");
 }
 
 util::Status checkV3Engine() {

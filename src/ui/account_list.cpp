@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/generator.h"
 #include "ui/app_state.h"
 #include "ui/keyboard.h"
 #include "ui/open_windows.h"
@@ -272,7 +273,7 @@ std::string cellText(const AccountDetails& account, int column) {
         case 1: return std::to_string(account.Length);
         case 2: return account.SpecialChars ? "Yes" : "No";
         case 3: return std::to_string(account.Version);
-        case 4: return account.Algorithm == 1 ? "Argon2id (v3)" : "Legacy";
+        case 4: return account.Algorithm == core::kAlgorithmV3 ? "Argon2id (v3)" : "Legacy";
         case 5: return account.Created.date();
         default: return {};
     }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "config/prefs.h"
+
 namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
@@ -21,7 +23,6 @@ namespace {
 // The lengths the row offers; a stored preference may lie outside them.
 constexpr int kMinCustomLength = 4;
 constexpr int kMaxCustomLength = 128;
-constexpr std::int64_t kUnsetLength = 16;
 constexpr int kEntryPadding = 16;
 
 // The whole text as a decimal number with an optional sign; nothing else.
@@ -71,7 +72,7 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     entry_->setToolTip(
         u"A length from %1 to %2 characters"_s.arg(kMinCustomLength).arg(kMaxCustomLength));
     entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance(u"00000"_s) + kEntryPadding);
-    setValue(preferred < 1 ? kUnsetLength : preferred);
+    setValue(preferred < 1 ? config::kDefaultCustomLength : preferred);
     entry_->setValidator(new LengthValidator(value_, entry_));
 
     auto* layout = new QHBoxLayout(this);

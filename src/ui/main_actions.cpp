@@ -92,7 +92,7 @@ struct MainWindow::Generation {
     std::int64_t version = 1;
     std::int64_t type = 0;
     bool special = false;
-    std::int64_t algorithm = 0;
+    std::int64_t algorithm = core::kAlgorithmLegacy;
     std::int64_t customLength = 0;
     bool checkV3 = false;
     std::string storeDir;  // empty when the store is switched off
@@ -107,8 +107,14 @@ struct MainWindow::Generation {
     void derive() {
         if (checkV3) check = core::checkV3Engine();
         if (!check) return;
-        auto derived = core::Generate(account, passcode.view(), pin.view(), version, type, special,
-                                      algorithm, customLength);
+        auto derived = core::Generate({.account = account,
+                                       .passcode = passcode.view(),
+                                       .pin = pin.view(),
+                                       .version = version,
+                                       .type = type,
+                                       .special = special,
+                                       .algorithm = algorithm,
+                                       .customLength = customLength});
         if (!derived) {
             generated = std::unexpected(std::move(derived.error()));
             return;
@@ -167,7 +173,7 @@ void MainWindow::generatePassword() {
     request->warning = std::move(*checked);
     request->version = currentVersion_;
     request->special = specialCheck_->isChecked();
-    request->checkV3 = request->algorithm == 1 && !state_.V3Checked;
+    request->checkV3 = request->algorithm == core::kAlgorithmV3 && !state_.V3Checked;
     if (state_.Prefs.StoreAccounts) request->storeDir = state_.storeDir();
 
     const std::uint64_t started = inputsChanged_;

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/generator.h"
+
 namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,8 @@ QComboBox* makeSelect(std::initializer_list<std::pair<QString, int>> options, st
 }  // namespace
 
 QComboBox* makeAlgorithmSelect(std::int64_t code) {
-    return makeSelect({{u"Legacy (v1/v2 compatible)"_s, 0}, {u"Argon2id (v3, recommended)"_s, 1}},
+    return makeSelect({{u"Legacy (v1/v2 compatible)"_s, core::kAlgorithmLegacy},
+                       {u"Argon2id (v3, recommended)"_s, core::kAlgorithmV3}},
                       code);
 }
 

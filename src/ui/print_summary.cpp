@@ -20,6 +20,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/generator.h"
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
@@ -175,7 +176,7 @@ std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
     for (const store::AccountDetails& account : accounts) {
         text += line({account.AccountName, std::to_string(account.Length),
                       account.SpecialChars ? "Yes" : "No", std::to_string(account.Version),
-                      account.Algorithm == 1 ? "Argon2id" : "Legacy"});
+                      account.Algorithm == core::kAlgorithmV3 ? "Argon2id" : "Legacy"});
     }
     text += "\nNote: passwords are NOT stored \u2014 regenerate using your passcode and PIN.\n";
     return text;

@@ -37,8 +37,8 @@ inline void expectGenerates(const GenerateVector& v) {
     SCOPED_TRACE(::testing::Message() << v.account << " pin=" << v.pin << " v" << v.version
                                       << " type=" << v.type << " special=" << v.special
                                       << " alg=" << v.algorithm << " len=" << v.customLength);
-    const auto password = core::Generate(v.account, v.passcode, v.pin, v.version, v.type, v.special,
-                                         v.algorithm, v.customLength);
+    const auto password = core::Generate(
+        {v.account, v.passcode, v.pin, v.version, v.type, v.special, v.algorithm, v.customLength});
     ASSERT_TRUE(password) << password.error().message;
     EXPECT_EQ(*password, v.password);
 }
