@@ -1,18 +1,10 @@
 // The actions behind the Generate, Copy and Save buttons of the main window.
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageAuthenticationCode>
-#include <QMimeData>
 #include <QPushButton>
 
-#include <algorithm>
-#include <chrono>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,33 +44,6 @@ std::expected<std::string, appErr> checkInputs(std::string_view pin, std::string
         return std::unexpected(appErr{std::move(refusal)});
     }
     return std::move(passcodeCheck.message);
-}
-
-// The password as text, marked so that clipboard managers and clipboard
-// history leave it out.
-QMimeData* secretMimeData(const QString& password) {
-    auto* mime = new QMimeData;
-    mime->setText(password);
-#if defined(Q_OS_WIN)
-    const QByteArray noDword(4, '\0');
-    mime->setData(
-        uR"(application/x-qt-windows-mime;value="ExcludeClipboardContentFromMonitorProcessing")"_s,
-        noDword);
-    mime->setData(uR"(application/x-qt-windows-mime;value="CanIncludeInClipboardHistory")"_s,
-                  noDword);
-    mime->setData(uR"(application/x-qt-windows-mime;value="CanUploadToCloudClipboard")"_s, noDword);
-#elif defined(Q_OS_MACOS)
-    mime->setData(u"application/x-nspasteboard-concealed-type"_s, password.toUtf8());
-#else
-    mime->setData(u"x-kde-passwordManagerHint"_s, "secret");
-#endif
-    return mime;
-}
-
-// A timer cannot wait longer than INT_MAX milliseconds.
-std::chrono::milliseconds wipeDelay(std::int64_t seconds) {
-    constexpr std::int64_t kLongest = std::numeric_limits<int>::max() / 1000;
-    return std::chrono::seconds(std::min(seconds, kLongest));
 }
 
 }  // namespace
@@ -243,16 +208,8 @@ void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
 }
 
 void MainWindow::copyPassword() {
-    const QString password = resultEntry_->text();
-    QGuiApplication::clipboard()->setMimeData(secretMimeData(password));
-
     const std::int64_t seconds = state_.Prefs.ClipboardSeconds();
-    const QByteArray digest = clipboardDigest(password);
-    pendingWipes_.push_back(digest);
-    QTimer::singleShot(wipeDelay(seconds), this, [this, digest] {
-        pendingWipes_.erase(std::ranges::find(pendingWipes_, digest));
-        wipeClipboard(digest);
-    });
+    clipboard_.copy(resultEntry_->text(), seconds);
 
     if (state_.Prefs.ClipboardWarn) return;
     const CheckDialog notice{
@@ -270,36 +227,6 @@ void MainWindow::copyPassword() {
         state_.Prefs.ClipboardWarn = true;
         rememberChoices(state_, this);
     });
-}
-
-QByteArray MainWindow::clipboardDigest(const QString& text) const {
-    QByteArray utf8 = text.toUtf8();
-    QByteArray digest =
-        QMessageAuthenticationCode::hash(utf8, wipeKey_, QCryptographicHash::Sha256);
-    util::wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    return digest;
-}
-
-void MainWindow::wipeClipboard(const QByteArray& digest) {
-    // What the user copied since is theirs to keep.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        if (mode == QClipboard::Selection && !clipboard->supportsSelection()) continue;
-        if (clipboardDigest(clipboard->text(mode)) == digest) clipboard->clear(mode);
-    }
-}
-
-void MainWindow::keepSecretsOutOfSelection() {
-    // Selecting text on X11 publishes it as the primary selection, where a
-    // middle click pastes it anywhere long after the clipboard was wiped.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->ownsSelection() || clipboard->text(QClipboard::Selection).isEmpty()) return;
-    for (const QLineEdit* secret : {resultEntry_, passcodeEntry_, pinEntry_}) {
-        if (secret->hasSelectedText()) {
-            clipboard->clear(QClipboard::Selection);
-            return;
-        }
-    }
 }
 
 void MainWindow::saveAccountInfo() {

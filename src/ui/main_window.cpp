@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -60,10 +58,7 @@ QGridLayout* makePair(QWidget* left, QWidget* right) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay)
-    : state_(state), wipeKey_(32, Qt::Uninitialized) {
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(wipeKey_.data()),
-                                          wipeKey_.size() / 4);
+MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay) : state_(state) {
     unlockTimer_.setObjectName("unlockTimer");
     unlockTimer_.setInterval(unlockDelay);
     workAreaTimer_.setObjectName("workAreaTimer");
@@ -252,11 +247,8 @@ void MainWindow::connectControls() {
         busyJobs_ = 0;
         generating_.reset();
         showBusy();
-        // A password must not outlive the program on the clipboard.
-        for (const QByteArray& digest : pendingWipes_) wipeClipboard(digest);
     });
-    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
-            &MainWindow::keepSecretsOutOfSelection);
+    clipboard_.keepOutOfSelection({resultEntry_, passcodeEntry_, pinEntry_});
 }
 
 void MainWindow::setVersion(std::int64_t version) {

@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
-#include <QByteArray>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "store/db.h"
+#include "ui/clipboard.h"
 #include "ui/worker.h"
 #include "util/secure_bytes.h"
 
@@ -99,11 +98,6 @@ private:
     // change count `started`.
     void showGeneration(Generation& done, std::uint64_t started);
     void copyPassword();
-    // Clears the clipboard and the primary selection where they still hold
-    // the copied password whose keyed digest this is.
-    void wipeClipboard(const QByteArray& digest);
-    [[nodiscard]] QByteArray clipboardDigest(const QString& text) const;
-    void keepSecretsOutOfSelection();
     void saveAccountInfo();
 
     AppState& state_;
@@ -124,9 +118,7 @@ private:
     util::SecureBytes unlockPasscode_;
     util::SecureBytes unlockPIN_;
     bool trayNoticeShown_ = false;
-    // A pending wipe knows the password only by a digest keyed for this run.
-    QByteArray wipeKey_;
-    std::vector<QByteArray> pendingWipes_;
+    PasswordClipboard clipboard_;
     QSystemTrayIcon* tray_ = nullptr;
 
     QLineEdit* accountEntry_ = nullptr;

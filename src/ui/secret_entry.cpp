@@ -76,10 +76,13 @@ void clearSecretText(QLineEdit& entry) {
     QString text = entry.text();
     QString shown = entry.displayText();
     entry.clear();
-    for (QString* held : {&text, &shown}) {
-        if (held->isDetached())
-            util::wipe(held->data(), static_cast<std::size_t>(held->size()) * sizeof(QChar));
-    }
+    wipeUnsharedText(text);
+    wipeUnsharedText(shown);
+}
+
+void wipeUnsharedText(QString& text) {
+    if (text.isDetached())
+        util::wipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
 }
 
 }  // namespace corvane::ui

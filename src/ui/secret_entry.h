@@ -21,4 +21,8 @@ util::SecureBytes secretText(const QLineEdit& entry);
 // clipboard shares a copied password, is left to its other owner.
 void clearSecretText(QLineEdit& entry);
 
+// Wipes the characters `text` holds, unless another string still shares
+// them: then their last owner is left to wipe them.
+void wipeUnsharedText(QString& text);
+
 }  // namespace corvane::ui

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "memory_scan.h"
 #include "ui/tray.h"
 
 namespace corvane::ui {
@@ -174,6 +175,30 @@ TEST_F(MainWindowTest, CopyMarksTheSecretWarnsOnceAndWipes) {
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
 }
+
+#ifdef __linux__
+// The clipboard's copy of the password, the last one once its field was
+// emptied, was freed unwiped by the timed wipe.
+TEST_F(MainWindowTest, NoCopyOfThePasswordStaysOnceTheClipboardIsWiped) {
+    state_->Prefs.ClipboardDelay = 1;
+    state_->Prefs.ClipboardWarn = true;
+    // Long, so that the event loop reuses no freed block of its size.
+    state_->Prefs.DefaultPasswordType = 3;
+    state_->Prefs.DefaultCustomLength = 64;
+    open();
+    fill(u"example.com"_s, QString::fromUtf8(kPasscode), u"1234"_s);
+    click("generateButton");
+    const std::string password = entry("resultEntry")->text().toStdString();
+    click("copyButton");
+    entry("accountEntry")->setText(u"example.org"_s);
+    ASSERT_TRUE(entry("resultEntry")->text().isEmpty());
+    ASSERT_GE(utf16CopiesInMemory(password), 1) << "the clipboard still holds it";
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 3000));
+    EXPECT_EQ(utf16CopiesInMemory(password), 0);
+}
+#endif
 
 // A remembered answer that could not be written was once dropped without a
 // word: the user would be asked again at the next start.
