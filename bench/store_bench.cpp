@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "store/sealing.h"
 #include "store/db.h"
+#include "store/sealing.h"
 
 namespace {
 
