@@ -10,7 +10,8 @@ namespace corvane::core {
 
 // A small picture of passcode and PIN that tells a typo at a glance: three
 // coloured symbols from fixed tables, the same on every machine. It reveals
-// 21 bits of a keyed digest, never the passcode itself.
+// 21 bits of an unstretched digest keyed by the PIN: not the passcode itself,
+// but whoever sees it can test passcode guesses against it quickly.
 
 struct FingerprintSymbol {
     std::string_view glyph;  // UTF-8, in fonts that every desktop has
