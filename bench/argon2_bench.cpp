@@ -57,7 +57,7 @@ void BM_CompressCacheHot(benchmark::State& state) {
     const argon2::CompressFn compress = argon2::compressFor(isa);
     argon2::Block blocks[2]{};
     for (std::size_t i = 0; i < argon2::kBlockWords; ++i) blocks[1].v[i] = i * 0x9e3779b97f4a7c15;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         compress(blocks[0], blocks[0], blocks[1], true);
         benchmark::ClobberMemory();
     }

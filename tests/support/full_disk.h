@@ -17,13 +17,14 @@ public:
         rlimit small = saved_;
         small.rlim_cur = bytes;
         if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
-            std::signal(SIGXFSZ, handler_);
+            (void)std::signal(SIGXFSZ, handler_);  // restoring what it gave back
             throw std::runtime_error("cannot simulate a full disk");
         }
     }
+    // Restoring what the constructor read back cannot fail.
     ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
+        (void)::setrlimit(RLIMIT_FSIZE, &saved_);
+        (void)std::signal(SIGXFSZ, handler_);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
