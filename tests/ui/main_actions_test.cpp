@@ -11,8 +11,10 @@
 #include <functional>
 
 #include "main_window_fixture.h"
-#include "memory_scan.h"
 #include "ui/tray.h"
+#ifdef __linux__
+#include "memory_scan.h"
+#endif
 
 namespace corvane::ui {
 
