@@ -241,7 +241,8 @@ void MainWindow::saveAccountInfo() {
         .Created = {},
     };
     // The store is the worker's until the save ends: nothing on this thread
-    // reads it meanwhile, and a store opened or switched off since wins.
+    // reads it meanwhile. A store switched off or moved since wins; one opened
+    // meanwhile in the same folder read the file before this save wrote it.
     std::shared_ptr<store::DB> lent = std::move(state_.DB);
     startBusy(u"Saving the account information"_s);
     worker_.runSave(
@@ -250,7 +251,8 @@ void MainWindow::saveAccountInfo() {
         },
         [this, lent, dir = state_.storeDir(),
          typed = accountEntry_->text()](const util::Status& saved) {
-            if (state_.DB == nullptr && state_.Prefs.StoreAccounts && dir == state_.storeDir()) {
+            if (state_.Prefs.StoreAccounts && dir == state_.storeDir()) {
+                if (state_.DB != nullptr) state_.DB->Close();
                 state_.DB = lent;
                 // An account typed meanwhile was looked up in no store.
                 if (accountEntry_->text() != typed) lookupAccount(accountEntry_->text());
