@@ -70,23 +70,27 @@ TEST_P(ConcurrentStoreSaves, LoseNothing) {
     const StoreCase& c = GetParam();
     test::TempDir dir;
     std::atomic<bool> done{false};
+    std::atomic<int> removed{0};
     std::thread deleter;
     if (c.deleteLockFile) {
         deleter = std::thread([&] {
             const std::filesystem::path lock = dir.file("corvane.enc.lock");
             std::error_code ignored;
             while (!done) {
-                std::filesystem::remove(lock, ignored);
-                // Often enough to hit most saves, as a sync client or cleaner
-                // at its busiest would; not so often that no save between two
-                // deletions can finish, which no lock could help.
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (std::filesystem::remove(lock, ignored)) ++removed;
+                // With three savers the lock is nearly always held, so each
+                // deletion lands in a save. The pause leaves room for a save to
+                // finish on a slow, loaded machine (sanitizers, a shared disk's
+                // sync): one deleting faster than any save ends is refused, as
+                // no lock could help.
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
             }
         });
     }
     const std::vector<int> saved = saveTogether("store", dir.path(), c.savers, c.noLocks);
     done = true;
     if (deleter.joinable()) deleter.join();
+    if (c.deleteLockFile) EXPECT_GT(removed, 0) << "the lock file was never deleted mid-run";
 
     std::set<std::string> expected;
     for (std::size_t s = 0; s < saved.size(); ++s) {
