@@ -20,7 +20,7 @@ bench: BENCH := ON
 package: GROUPS := package
 asan-build asan-test tsan-test format-check tidy windows-configure wine-test windows-installer fuzz: GROUPS := test
 
-.PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy \
+.PHONY: all deps configure build test asan-build asan-test tsan-test format-check tidy translations \
   windows-configure wine-test windows-installer run bench package clean fuzz fuzz-smoke
 
 all: build
@@ -95,6 +95,12 @@ windows-installer: windows-configure
 
 run: build
 	./$(BUILD_DIR)/corvane $(ARGS)
+
+# The texts to translate, taken again from the code into translations/*.ts:
+# new ones come in unfinished (a test fails until they are translated), ones
+# gone from the code leave.
+translations: deps
+	bash scripts/update-translations.sh
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/corvane_bench_*; do echo "== $$b"; "$$b"; done

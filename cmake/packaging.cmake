@@ -110,12 +110,13 @@ which needs no graphical toolkit. Install corvane-desktop for the desktop
 application.")
 
   # The desktop package requires this very build of the program; Qt comes
-  # from the module's own libraries, and the platform plugins to show a window.
+  # from the module's own libraries, the platform plugins to show a window,
+  # and Qt's own translations for its dialogs in the user's language.
   set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME corvane-desktop)
   set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION x11)
   set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
   set(CPACK_COMPONENT_DESKTOP_DEPENDS cli)
-  set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS qt6-qpa-plugins)
+  set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
   set(CPACK_COMPONENT_DESKTOP_DESCRIPTION "deterministic password generator - desktop application
 CorVane derives every password again from the account name, one master
 passcode and a four-digit PIN, so no password is ever stored.

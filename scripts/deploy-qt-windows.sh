@@ -2,7 +2,9 @@
 # Lays out beside the Windows desktop module what it needs at run time: every
 # DLL it and its plugins import, followed recursively, from Qt for Windows and
 # MinGW-w64's C++ runtime; the platform and style plugins, which Qt loads by
-# name; and qt.conf, which sends Qt to them.
+# name; Qt's own translations for each language the program has, from
+# Debian's package for the same Qt version (they are the same on every
+# system); and qt.conf, which sends Qt to them.
 # Usage: deploy-qt-windows.sh <Qt prefix> <folder of corvane-desktop.dll>
 set -euo pipefail
 
@@ -43,6 +45,12 @@ while [ ${#queue[@]} -gt 0 ]; do
       fi
     done
   done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\tDLL Name: //p')
+done
+
+mkdir -p "$dest/translations"
+for ts in "$root"/translations/corvane_*.ts; do
+  language=$(basename "$ts" .ts)
+  cp "/usr/share/qt6/translations/qtbase_${language#corvane_}.qm" "$dest/translations/"
 done
 
 cp "$root/packaging/windows/qt.conf" "$dest/"

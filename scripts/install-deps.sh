@@ -9,6 +9,8 @@ build=(
   build-essential cmake ninja-build pkg-config scdoc
   libssl-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # lrelease, which compiles the translations, and Qt's own translations
+  qt6-l10n-tools qt6-translations-l10n
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev libargon2-dev libutf8proc-dev

@@ -2,11 +2,13 @@
 # Writes PNG screenshots of the main window, the account list, the summary,
 # Settings and About into the folder given as argument. The windows are the
 # program's own, shown on a virtual X server (Xvfb, 1280 x 900) with a
-# temporary home folder and a small sample store.
-#   scripts/screenshots.sh docs/screenshots
+# temporary home folder and a small sample store, in the language given
+# (de, fr, ...; English by default).
+#   scripts/screenshots.sh docs/screenshots [LANGUAGE]
 set -euo pipefail
 
-out=${1:?usage: scripts/screenshots.sh OUTPUT-FOLDER}
+out=${1:?usage: scripts/screenshots.sh OUTPUT-FOLDER [LANGUAGE]}
+language=${2:-en}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_BUILD_DIR:-$root/build}
 
@@ -30,6 +32,6 @@ Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$home/display" >/dev/nu
 xvfb=$!
 read -r -t 10 display <"$home/display"
 
-HOME="$home" DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$home" \
+HOME="$home" DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$home" LANGUAGE="$language" \
   "$build/corvane-screenshots" "$out"
 echo "screenshots written to $out"

@@ -2,7 +2,9 @@
 # Builds the Windows installer from a Windows build folder: corvane.exe, the
 # console front corvane.com, and the desktop module with its Qt runtime when
 # the build has them (scripts/deploy-qt-windows.sh lays that runtime out
-# beside the module, its plugins under plugins\, where qt.conf sends Qt). The programs are stripped in a copy, never in the build folder.
+# beside the module, its plugins under plugins\ and Qt's own translations
+# under translations\, where qt.conf sends Qt). The programs are stripped in
+# a copy, never in the build folder.
 # When a certificate and key are given in CORVANE_SIGN_CERT and
 # CORVANE_SIGN_KEY (PEM files; CORVANE_SIGN_PASS for an encrypted key), every
 # program, the uninstaller and the installer are signed, time-stamped by the
@@ -38,9 +40,10 @@ mkdir "$stage"
 cp "$build/corvane.exe" "$stage/"
 [ -f "$build/corvane.com" ] && cp "$build/corvane.com" "$stage/"
 if [ -f "$build/corvane-desktop.dll" ]; then
-  # The module, the DLLs laid out beside it, and its plugins.
+  # The module, the DLLs laid out beside it, its plugins and Qt's translations.
   cp "$build"/*.dll "$stage/"
   [ -d "$build/plugins" ] && cp -r "$build/plugins" "$stage/"
+  [ -d "$build/translations" ] && cp -r "$build/translations" "$stage/"
   cp "$root/packaging/windows/qt.conf" "$stage/"
 fi
 

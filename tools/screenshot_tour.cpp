@@ -18,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/print_summary.h"
 #include "ui/store_settings.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    ui::installTranslations(app);
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
     ui::AppState state = ui::newAppState(app);

@@ -1,5 +1,6 @@
 #include "ui/about.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,6 +18,10 @@ namespace corvane::ui {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct About {
+    Q_DECLARE_TR_FUNCTIONS(About)
+};
 
 QLabel* makeLabel(const QString& text, bool bold = false, bool italic = false) {
     auto* label = new QLabel(text);
@@ -36,28 +41,28 @@ void ShowAbout(QWidget* asking) {
     auto* about = new QWidget(nullptr, Qt::Window);
     about->setObjectName("aboutWindow");
     about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowTitle(u"About CorVane"_s);
+    about->setWindowTitle(About::tr("About CorVane"));
 
     auto* logo = new QLabel;
     logo->setPixmap(QPixmap(u":/CorVanelogo.png"_s));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMinimumSize(186, 146);
-    logo->setAccessibleName(u"CorVane logo"_s);
+    logo->setAccessibleName(About::tr("CorVane logo"));
 
-    auto* ok = makeButton("okButton", u"&OK"_s);
+    auto* ok = makeButton("okButton", About::tr("&OK"));
     QObject::connect(ok, &QPushButton::clicked, about, &QWidget::close);
 
     auto* layout = new QVBoxLayout(about);
     layout->addWidget(logo, 1);
     layout->addWidget(makeSeparator());
-    layout->addWidget(makeLabel(u"CorVane Password Manager"_s, true));
-    auto* version = makeLabel(u"Version "_s + QLatin1StringView(util::kRelease));
+    layout->addWidget(makeLabel(About::tr("CorVane Password Manager"), true));
+    auto* version = makeLabel(About::tr("Version %1").arg(QLatin1StringView(util::kRelease)));
     version->setObjectName("aboutVersionLabel");
     layout->addWidget(version);
     layout->addWidget(makeSeparator());
     layout->addWidget(
-        makeLabel(u"Remember just one password and a PIN\n"
-                  u"for all the passwords you'll ever need!"_s,
+        makeLabel(About::tr("Remember just one password and a PIN\n"
+                           "for all the passwords you'll ever need!"),
                   false, true));
     layout->addWidget(makeSeparator());
     layout->addWidget(makeLabel(u"Halvord Ltd"_s));

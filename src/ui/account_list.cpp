@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -34,8 +35,14 @@ namespace {
 using namespace std::chrono_literals;
 using store::AccountDetails;
 
-constexpr std::array<const char*, 6> kColumns{"Account", "Length",    "Special Chars",
-                                              "Version", "Algorithm", "Created"};
+struct AccountList {
+    Q_DECLARE_TR_FUNCTIONS(AccountList)
+};
+
+constexpr std::array<const char*, 6> kColumns{
+    QT_TRANSLATE_NOOP("AccountList", "Account"), QT_TRANSLATE_NOOP("AccountList", "Length"),
+    QT_TRANSLATE_NOOP("AccountList", "Special Chars"), QT_TRANSLATE_NOOP("AccountList", "Version"),
+    QT_TRANSLATE_NOOP("AccountList", "Algorithm"), QT_TRANSLATE_NOOP("AccountList", "Created")};
 
 constexpr auto kDoubleSelection = 500ms;
 
@@ -63,14 +70,14 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        return QString::fromStdString(cellText(record(index.row()), index.column()));
+        return cellText(record(index.row()), index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
             section >= columnCount()) {
             return QAbstractTableModel::headerData(section, orientation, role);
         }
-        return QString::fromUtf8(kColumns[static_cast<std::size_t>(section)]);
+        return AccountList::tr(kColumns[static_cast<std::size_t>(section)]);
     }
 
 private:
@@ -106,7 +113,7 @@ private:
 QTableView* makeTable(QAbstractItemModel* model) {
     auto* table = new AccountTable;
     table->setObjectName("accountTable");
-    table->setAccessibleName(u"Accounts"_s);
+    table->setAccessibleName(AccountList::tr("Accounts"));
     table->setModel(model);
     // A pick is two clicks on one row, so no row is ever left highlighted.
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -136,21 +143,21 @@ public:
         : state_(state), onSelect_(std::move(onSelect)), now_(std::move(now)) {
         setObjectName("accountListWindow");
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(u"Account List"_s);
+        setWindowTitle(tr("Account List"));
         resize(sizeOnScreen(this, QSize(720, 520)));
 
         auto* search = new QLineEdit;
         search->setObjectName("searchEntry");
-        search->setPlaceholderText(QString::fromUtf8("Search accounts\u2026"));
-        search->setAccessibleName(u"Search accounts"_s);
+        search->setPlaceholderText(tr("Search accounts\u2026"));
+        search->setAccessibleName(tr("Search accounts"));
 
         model_ = new AccountTableModel(this);
         table_ = makeTable(model_);
 
-        auto* showAll = new QCheckBox(u"Show &all versions"_s);
+        auto* showAll = new QCheckBox(tr("Show &all versions"));
         showAll->setObjectName("showAllCheck");
-        auto* print = makeButton("printSummaryButton", u"&Print Summary"_s);
-        auto* closeButton = makeButton("closeButton", u"&Close"_s);
+        auto* print = makeButton("printSummaryButton", tr("&Print Summary"));
+        auto* closeButton = makeButton("closeButton", tr("&Close"));
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(showAll);
@@ -267,14 +274,16 @@ std::vector<AccountDetails> rebuildRows(std::vector<AccountDetails> all, bool sh
     return shown;
 }
 
-std::string cellText(const AccountDetails& account, int column) {
+QString cellText(const AccountDetails& account, int column) {
     switch (column) {
-        case 0: return account.AccountName;
-        case 1: return std::to_string(account.Length);
-        case 2: return account.SpecialChars ? "Yes" : "No";
-        case 3: return std::to_string(account.Version);
-        case 4: return account.Algorithm == core::kAlgorithmV3 ? "Argon2id (v3)" : "Legacy";
-        case 5: return account.Created.date();
+        case 0: return QString::fromStdString(account.AccountName);
+        case 1: return QString::number(account.Length);
+        case 2: return account.SpecialChars ? AccountList::tr("Yes") : AccountList::tr("No");
+        case 3: return QString::number(account.Version);
+        case 4:
+            return account.Algorithm == core::kAlgorithmV3 ? AccountList::tr("Argon2id (v3)")
+                                                           : AccountList::tr("Legacy");
+        case 5: return QString::fromStdString(account.Created.date());
         default: return {};
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -31,6 +33,6 @@ std::vector<store::AccountDetails> rebuildRows(std::vector<store::AccountDetails
                                                std::string_view search);
 
 // The text of one cell of a data row (columns 0 to 5).
-std::string cellText(const store::AccountDetails& account, int column);
+QString cellText(const store::AccountDetails& account, int column);
 
 }  // namespace corvane::ui

@@ -9,6 +9,7 @@
 #include "core/self_test.h"
 #include "store/sealing.h"
 #include "ui/keyboard.h"
+#include "ui/translations.h"
 #include "util/version.h"
 
 // The images are compiled into this static library, so nothing would pull
@@ -89,6 +90,7 @@ AppState newAppState(QApplication& app) {
 util::Result<Desktop> NewApp(int& argc, char** argv) {
     if (auto display = checkDisplay(); !display) return std::unexpected(std::move(display.error()));
     auto app = std::make_unique<QApplication>(argc, argv);
+    installTranslations(*app);
     auto instance = SingleInstance::claim();
     if (!instance) return std::unexpected(std::move(instance.error()));
     if (!*instance) return Desktop{std::move(app), nullptr, AppState{}};

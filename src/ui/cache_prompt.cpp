@@ -1,5 +1,6 @@
 #include "ui/cache_prompt.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,18 +14,27 @@ namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct CachePrompt {
+    Q_DECLARE_TR_FUNCTIONS(CachePrompt)
+};
+
+}  // namespace
+
 void promptCachePreference(AppState& state, QWidget* parent, std::string_view passcode,
                            std::string_view pin, QDialog* after) {
     const CheckDialog question{
         .objectName = u"cacheQuestion"_s,
-        .title = u"Password caching"_s,
+        .title = CachePrompt::tr("Password caching"),
         .lines =
-            {u"Would you like CorVane to remember your password and PIN whilst it is running?"_s,
-             u"This is only recommended on a private computer."_s,
-             u"CorVane will NEVER save your password or PIN."_s},
-        .checkText = u"&Save my response on this computer and don't ask again."_s,
-        .confirmText = u"&Yes"_s,
-        .dismissText = u"&No"_s,
+            {CachePrompt::tr(
+                 "Would you like CorVane to remember your password and PIN whilst it is running?"),
+             CachePrompt::tr("This is only recommended on a private computer."),
+             CachePrompt::tr("CorVane will NEVER save your password or PIN.")},
+        .checkText = CachePrompt::tr("&Save my response on this computer and don't ask again."),
+        .confirmText = CachePrompt::tr("&Yes"),
+        .dismissText = CachePrompt::tr("&No"),
     };
     showCheckDialog(
         parent, question,

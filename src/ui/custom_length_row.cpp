@@ -66,18 +66,18 @@ CustomLengthRow::CustomLengthRow(std::int64_t preferred, QWidget* parent)
     setObjectName("customLengthRow");
     slider_->setObjectName("lengthSlider");
     slider_->setRange(kMinCustomLength, kMaxCustomLength);
-    slider_->setAccessibleName(u"Length"_s);
+    slider_->setAccessibleName(tr("Length"));
     entry_->setObjectName("lengthEntry");
-    entry_->setAccessibleName(u"Length"_s);
+    entry_->setAccessibleName(tr("Length"));
     entry_->setToolTip(
-        u"A length from %1 to %2 characters"_s.arg(kMinCustomLength).arg(kMaxCustomLength));
+        tr("A length from %1 to %2 characters").arg(kMinCustomLength).arg(kMaxCustomLength));
     entry_->setMaximumWidth(entry_->fontMetrics().horizontalAdvance(u"00000"_s) + kEntryPadding);
     setValue(preferred < 1 ? config::kDefaultCustomLength : preferred);
     entry_->setValidator(new LengthValidator(value_, entry_));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(u"Lengt&h:"_s);
+    auto* label = new QLabel(tr("Lengt&h:"));
     label->setBuddy(entry_);
     layout->addWidget(label);
     layout->addWidget(slider_, 1);

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,6 +16,10 @@ namespace corvane::ui {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
 
 void openWithFocus(QDialog* dialog, QPushButton* defaultButton) {
     defaultButton->setDefault(true);
@@ -52,10 +57,9 @@ QDialog* openMessage(QMessageBox::Icon icon, QWidget* parent, const QString& obj
 
 }  // namespace
 
-QDialog* showError(QWidget* parent, std::string_view message) {
-    QString text = QString::fromUtf8(message);
+QDialog* showError(QWidget* parent, QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return openMessage(QMessageBox::Critical, parent, u"errorDialog"_s, u"Error"_s, text);
+    return openMessage(QMessageBox::Critical, parent, u"errorDialog"_s, Dialogs::tr("Error"), text);
 }
 
 QDialog* showInformation(QWidget* parent, const QString& title, const QString& text) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +19,7 @@ namespace corvane::ui {
 
 // The standard error dialog ("errorDialog"): title "Error", the message with
 // its first letter raised to upper case, and an "OK" button.
-QDialog* showError(QWidget* parent, std::string_view message);
+QDialog* showError(QWidget* parent, QString message);
 
 // An information dialog ("informationDialog") with an "OK" button.
 QDialog* showInformation(QWidget* parent, const QString& title, const QString& text);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "ui/messages.h"
+
 namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
@@ -14,7 +16,8 @@ QString glyph(const core::FingerprintMark& mark) {
 }
 
 QString usualToolTip() {
-    return u"Your passcode fingerprint: if it looks different from usual, check for a typo."_s;
+    return FingerprintBadge::tr(
+        "Your passcode fingerprint: if it looks different from usual, check for a typo.");
 }
 
 QString describe(const core::FingerprintMark& mark) {
@@ -26,7 +29,7 @@ QString describe(const core::FingerprintMark& mark) {
 
 FingerprintBadge::FingerprintBadge(QWidget* parent) : QWidget(parent) {
     setObjectName(u"passcodeFingerprint"_s);
-    setAccessibleName(u"Passcode fingerprint"_s);
+    setAccessibleName(tr("Passcode fingerprint"));
     setToolTip(usualToolTip());
     QFont larger = font();
     larger.setBold(true);
@@ -56,7 +59,7 @@ void FingerprintBadge::setSecrets(std::string_view passcode, std::string_view pi
         // An empty badge, and why, to the eye too: any picture would vouch
         // for a passcode it never saw.
         marks_.reset();
-        const QString why = u"No fingerprint: "_s + QString::fromStdString(marks.error().message);
+        const QString why = tr("No fingerprint: %1").arg(translated(marks.error()));
         setAccessibleDescription(why);
         setToolTip(why);
     }

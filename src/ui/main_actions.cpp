@@ -17,6 +17,7 @@
 #include "ui/custom_length_row.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 #include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/prefs_save.h"
@@ -97,12 +98,11 @@ void MainWindow::showStoreNotice(const util::Result<store::DB>& opened) {
         const util::Error& error = opened.error();
         if (error.is(util::ErrorKind::NotAuthentic)) {
             storeNotice_->setText(
-                u"The account store did not open with this passcode and PIN. Check them for a "
-                u"typo."_s);
+                tr("The account store did not open with this passcode and PIN. Check them for a "
+                   "typo."));
         } else {
-            const std::string& cause = error.cause ? error.cause->message : error.message;
-            storeNotice_->setText(u"The account store could not be read: "_s +
-                                  QString::fromStdString(cause));
+            storeNotice_->setText(tr("The account store could not be read: %1")
+                                      .arg(translated(error.cause ? *error.cause : error)));
         }
     }
     storeNotice_->setVisible(!opened);
@@ -127,12 +127,12 @@ void MainWindow::generatePassword() {
     auto checked =
         checkInputs(request->pin.view(), request->passcode.view(), length, request->algorithm);
     if (!checked) {
-        showError(this, checked.error().Error());
+        showError(this, translatedCheck(checked.error().Error()));
         return;
     }
     storeNotice_->hide();
     if (!state_.CryptoCheck) {
-        showError(this, state_.CryptoCheck.error().message);
+        showError(this, translated(state_.CryptoCheck.error()));
         return;
     }
     request->warning = std::move(*checked);
@@ -143,7 +143,7 @@ void MainWindow::generatePassword() {
 
     const std::uint64_t started = inputsChanged_;
     generating_ = started;
-    startBusy(u"Generating the password"_s);
+    startBusy(tr("Generating the password"));
     worker_.run(
         [request = std::move(request)]() mutable {
             request->derive();
@@ -163,13 +163,13 @@ void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
         state_.CryptoCheck = std::move(done.check);
     }
     if (!state_.CryptoCheck) {
-        showError(this, state_.CryptoCheck.error().message);
+        showError(this, translated(state_.CryptoCheck.error()));
         return;
     }
     // What was typed or picked since belongs to another password.
     if (started != inputsChanged_) return;
     if (!done.generated) {
-        showError(this, done.generated.error().message);
+        showError(this, translated(done.generated.error()));
         return;
     }
     bool storeOpened = false;
@@ -181,8 +181,8 @@ void MainWindow::showGeneration(Generation& done, std::uint64_t started) {
     }
     // Asked only once there is a password: a failed derivation shows its error alone.
     QDialog* warning = done.warning.empty() ? nullptr
-                                            : showInformation(this, u"Password problem"_s,
-                                                              QString::fromStdString(done.warning));
+                                            : showInformation(this, tr("Password problem"),
+                                                              translatedCheck(done.warning));
     if (!state_.Prefs.CachePassword)
         promptCachePreference(state_, this, done.passcode.view(), done.pin.view(), warning);
 
@@ -214,13 +214,13 @@ void MainWindow::copyPassword() {
     if (state_.Prefs.ClipboardWarn) return;
     const CheckDialog notice{
         .objectName = u"clipboardNotice"_s,
-        .title = u"Password in clipboard"_s,
-        .lines = {u"The password has been copied to your clipboard."_s,
-                  u"For security reasons, the clipboard will be wiped in %1 seconds."_s.arg(
-                      seconds)},
-        .checkText = u"&Do not show this message again."_s,
+        .title = tr("Password in clipboard"),
+        .lines = {tr("The password has been copied to your clipboard."),
+                  tr("For security reasons, the clipboard will be wiped in %1 seconds.")
+                      .arg(seconds)},
+        .checkText = tr("&Do not show this message again."),
         .confirmText = {},
-        .dismissText = u"&OK"_s,
+        .dismissText = tr("&OK"),
     };
     showCheckDialog(this, notice, [this](bool, bool ticked) {
         if (!ticked) return;
@@ -244,7 +244,7 @@ void MainWindow::saveAccountInfo() {
     // reads it meanwhile. A store switched off or moved since wins; one opened
     // meanwhile in the same folder read the file before this save wrote it.
     std::shared_ptr<store::DB> lent = std::move(state_.DB);
-    startBusy(u"Saving the account information"_s);
+    startBusy(tr("Saving the account information"));
     worker_.runSave(
         [lent, account = std::move(account)]() mutable {
             return lent->SaveAccount(std::move(account));
@@ -263,10 +263,10 @@ void MainWindow::saveAccountInfo() {
             showStoreState();
             refreshStoreViews();
             if (!saved) {
-                showError(this, saved.error().message);
+                showError(this, translated(saved.error()));
                 return;
             }
-            showInformation(this, u"Saved"_s, u"Account information saved."_s);
+            showInformation(this, tr("Saved"), tr("Account information saved."));
             saveButton_->hide();
         });
 }

@@ -27,6 +27,7 @@
 #include "ui/dialogs.h"
 #include "ui/fingerprint_badge.h"
 #include "ui/keyboard.h"
+#include "ui/messages.h"
 #include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow(AppState& state, std::chrono::milliseconds unlockDelay) :
     versionFlash_.setInterval(kVersionFlash);
     state_.Work = &worker_;
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(u"CorVane Password Manager"_s);
+    setWindowTitle(tr("CorVane Password Manager"));
     buildControls();
     layOut();
     connectControls();
@@ -89,8 +90,8 @@ void MainWindow::buildControls() {
 
     accountEntry_ = new QLineEdit;
     accountEntry_->setObjectName("accountEntry");
-    accountEntry_->setPlaceholderText(u"e.g. gmail.com"_s);
-    accountEntry_->setAccessibleName(u"Account"_s);
+    accountEntry_->setPlaceholderText(tr("e.g. gmail.com"));
+    accountEntry_->setAccessibleName(tr("Account"));
     versionLabel_ = new QLabel;
     versionLabel_->setObjectName("versionLabel");
     QFont bold = versionLabel_->font();
@@ -102,29 +103,29 @@ void MainWindow::buildControls() {
     // Where "+" needs Shift, Ctrl with the "=" key under it means the same.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), versionButton_,
                   [this] { versionButton_->animateClick(); });
-    versionButton_->setToolTip(u"Next password version (%1)"_s.arg(
+    versionButton_->setToolTip(tr("Next password version (%1)").arg(
         versionButton_->shortcut().toString(QKeySequence::NativeText)));
-    versionButton_->setAccessibleName(u"Next password version"_s);
+    versionButton_->setAccessibleName(tr("Next password version"));
 
-    passcodeEntry_ = makeSecretEntry(u"Passcode"_s, u"Master passcode"_s);
+    passcodeEntry_ = makeSecretEntry(tr("Passcode"), tr("Master passcode"));
     passcodeEntry_->setObjectName("passcodeEntry");
     fingerprint_ = new FingerprintBadge;
-    pinEntry_ = makeSecretEntry(u"PIN"_s, u"4-digit PIN"_s);
+    pinEntry_ = makeSecretEntry(tr("PIN"), tr("4-digit PIN"));
     pinEntry_->setObjectName("pinEntry");
 
     algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
     algorithmSelect_->setObjectName("algorithmSelect");
-    algorithmSelect_->setAccessibleName(u"Algorithm"_s);
+    algorithmSelect_->setAccessibleName(tr("Algorithm"));
     passwordTypeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
     passwordTypeSelect_->setObjectName("passwordTypeSelect");
-    passwordTypeSelect_->setAccessibleName(u"Password Type"_s);
+    passwordTypeSelect_->setAccessibleName(tr("Password Type"));
     customLengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
     customLengthRow_->setVisible(prefs.DefaultPasswordType == kCustomType);
-    specialCheck_ = new QCheckBox(u"Include special characters (@%+...)"_s);
+    specialCheck_ = new QCheckBox(tr("Include special characters (@%+...)"));
     specialCheck_->setObjectName("specialCheck");
     specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
-    generateButton_ = makeButton("generateButton", u"&Generate Password"_s);
+    generateButton_ = makeButton("generateButton", tr("&Generate Password"));
     // Bright only while it can be pressed; disabled it looks like any other.
     QPalette primary = generateButton_->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -135,18 +136,18 @@ void MainWindow::buildControls() {
     generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
-    resultEntry_->setAccessibleName(u"Your generated password"_s);
+    resultEntry_->setAccessibleName(tr("Your generated password"));
     resultEntry_->setEnabled(false);
     storeNotice_ = new QLabel;
     storeNotice_->setObjectName(u"storeNotice"_s);
     storeNotice_->setWordWrap(true);
     storeNotice_->hide();
-    copyButton_ = makeButton("copyButton", u"&Copy Password to Clipboard"_s);
+    copyButton_ = makeButton("copyButton", tr("&Copy Password to Clipboard"));
     copyButton_->setEnabled(false);
-    saveButton_ = makeButton("saveButton", u"&Save Account Info"_s);
+    saveButton_ = makeButton("saveButton", tr("&Save Account Info"));
     saveButton_->hide();
-    accountListButton_ = makeButton("accountListButton", u"Account &List"_s);
-    settingsButton_ = makeButton("settingsButton", u"S&ettings"_s);
+    accountListButton_ = makeButton("accountListButton", tr("Account &List"));
+    settingsButton_ = makeButton("settingsButton", tr("S&ettings"));
 
     actions_ = new QWidget;
     // Outside the layout, over the window's bottom margin (see resizeEvent):
@@ -169,19 +170,19 @@ void MainWindow::layOut() {
     passcodeRow->addWidget(fingerprint_);
 
     auto* form = new QFormLayout;
-    form->addRow(buddyLabel(u"&Account"_s, accountEntry_), accountRow);
-    form->addRow(buddyLabel(u"&Passcode"_s, passcodeEntry_), passcodeRow);
-    form->addRow(buddyLabel(u"P&IN"_s, pinEntry_), pinEntry_);
-    form->addRow(buddyLabel(u"Algo&rithm"_s, algorithmSelect_), algorithmSelect_);
-    form->addRow(buddyLabel(u"Password &Type"_s, passwordTypeSelect_), passwordTypeSelect_);
+    form->addRow(buddyLabel(tr("&Account"), accountEntry_), accountRow);
+    form->addRow(buddyLabel(tr("&Passcode"), passcodeEntry_), passcodeRow);
+    form->addRow(buddyLabel(tr("P&IN"), pinEntry_), pinEntry_);
+    form->addRow(buddyLabel(tr("Algo&rithm"), algorithmSelect_), algorithmSelect_);
+    form->addRow(buddyLabel(tr("Password &Type"), passwordTypeSelect_), passwordTypeSelect_);
     form->addRow(QString(), customLengthRow_);
-    form->addRow(buddyLabel(u"&Options"_s, specialCheck_), specialCheck_);
+    form->addRow(buddyLabel(tr("&Options"), specialCheck_), specialCheck_);
 
     auto* actions = new QVBoxLayout(actions_);
     actions->setContentsMargins({});
     actions->addWidget(generateButton_);
     actions->addWidget(makeSeparator());
-    actions->addWidget(new QLabel(u"Your generated password:"_s));
+    actions->addWidget(new QLabel(tr("Your generated password:")));
     actions->addWidget(resultEntry_);
     actions->addWidget(storeNotice_);
     actions->addLayout(makePair(copyButton_, saveButton_));
@@ -259,7 +260,7 @@ void MainWindow::setVersion(std::int64_t version) {
         versionFlash_.start();
     }
     currentVersion_ = version;
-    versionLabel_->setText(u"v"_s + QString::number(version));
+    versionLabel_->setText(tr("v%1").arg(version));
     clearResult();
 }
 
@@ -278,8 +279,8 @@ void MainWindow::showStoreState() {
     const bool on = state_.Prefs.StoreAccounts;
     accountListButton_->setEnabled(state_.DB != nullptr);
     const QString why = state_.DB ? QString()
-                        : on ? u"The account store opens once your passcode and PIN are typed."_s
-                             : u"The account store is switched off in Settings."_s;
+                        : on ? tr("The account store opens once your passcode and PIN are typed.")
+                             : tr("The account store is switched off in Settings.");
     accountListButton_->setToolTip(why);
     accountListButton_->setAccessibleDescription(why);
     // Save writes into the open store only: after a change of folder there is none.
@@ -430,8 +431,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!trayNoticeShown_) {
         trayNoticeShown_ = true;
         tray_->showMessage(u"CorVane"_s,
-                           u"CorVane will stay in your system tray. Click on the icon to re-open "
-                           u"at any time."_s);
+                           tr("CorVane will stay in your system tray. Click on the icon to re-open "
+                              "at any time."));
     }
 }
 
@@ -443,13 +444,14 @@ std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::millise
         // Only a file of which a copy was kept is replaced; any other is
         // left alone, and so a save is refused while it stays.
         const QString next = state.PrefsProblem->is(util::ErrorKind::Replaceable)
-                                 ? u"the next change of a setting writes a new preferences file."_s
-                                 : u"changed settings are not saved until that file is moved "
-                                   u"away or repaired."_s;
-        showInformation(
-            window.get(), u"Preferences"_s,
-            u"CorVane could not read its preferences: %1.\n\nIt starts with blank "
-            u"settings; %2"_s.arg(QString::fromStdString(state.PrefsProblem->message), next));
+                                 ? MainWindow::tr("the next change of a setting writes a new "
+                                                  "preferences file.")
+                                 : MainWindow::tr("changed settings are not saved until that file "
+                                                  "is moved away or repaired.");
+        showInformation(window.get(), MainWindow::tr("Preferences"),
+                        MainWindow::tr("CorVane could not read its preferences: %1.\n\nIt starts "
+                                       "with blank settings; %2")
+                            .arg(translated(*state.PrefsProblem), next));
         state.PrefsProblem.reset();
     }
     return window;

@@ -1,6 +1,7 @@
 #include "ui/option_selects.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <initializer_list>
 #include <utility>
@@ -13,10 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Options {
+    Q_DECLARE_TR_FUNCTIONS(Options)
+};
+
 QComboBox* makeSelect(std::initializer_list<std::pair<QString, int>> options, std::int64_t code) {
     auto* select = new QComboBox;
     for (const auto& [label, option] : options) select->addItem(label, option);
-    select->setPlaceholderText(u"(Select one)"_s);
+    select->setPlaceholderText(Options::tr("(Select one)"));
     select->setCurrentIndex(optionIndex(*select, code));
     return select;
 }
@@ -24,16 +29,16 @@ QComboBox* makeSelect(std::initializer_list<std::pair<QString, int>> options, st
 }  // namespace
 
 QComboBox* makeAlgorithmSelect(std::int64_t code) {
-    return makeSelect({{u"Legacy (v1/v2 compatible)"_s, core::kAlgorithmLegacy},
-                       {u"Argon2id (v3, recommended)"_s, core::kAlgorithmV3}},
+    return makeSelect({{Options::tr("Legacy (v1/v2 compatible)"), core::kAlgorithmLegacy},
+                       {Options::tr("Argon2id (v3, recommended)"), core::kAlgorithmV3}},
                       code);
 }
 
 QComboBox* makePasswordTypeSelect(std::int64_t code) {
-    return makeSelect({{u"Legacy (8 characters)"_s, 0},
-                       {u"Recommended (16 characters)"_s, 1},
-                       {u"WiFi / Encryption (64 characters)"_s, 2},
-                       {u"Custom (specify length)"_s, kCustomType}},
+    return makeSelect({{Options::tr("Legacy (8 characters)"), 0},
+                       {Options::tr("Recommended (16 characters)"), 1},
+                       {Options::tr("WiFi / Encryption (64 characters)"), 2},
+                       {Options::tr("Custom (specify length)"), kCustomType}},
                       code);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/print_summary.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
+#include "ui/messages.h"
 #include "ui/open_windows.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets.h"
@@ -36,6 +38,35 @@ namespace corvane::ui {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Summary {
+    Q_DECLARE_TR_FUNCTIONS(Summary)
+};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The report's own words.
+struct SummaryWords {
+    std::string title, account, length, special, version, algorithm, yes, no, v3, legacy, note;
+};
+
+// In the user's language.
+SummaryWords summaryWords() {
+    return {
+        .title = utf8(Summary::tr("CorVane Account Summary")),
+        .account = utf8(Summary::tr("Account")),
+        .length = utf8(Summary::tr("Length")),
+        .special = utf8(Summary::tr("Special")),
+        .version = utf8(Summary::tr("Version")),
+        .algorithm = utf8(Summary::tr("Algorithm")),
+        .yes = utf8(Summary::tr("Yes")),
+        .no = utf8(Summary::tr("No")),
+        .v3 = utf8(Summary::tr("Argon2id")),
+        .legacy = utf8(Summary::tr("Legacy")),
+        .note = utf8(Summary::tr(
+            "Note: passwords are NOT stored \u2014 regenerate using your passcode and PIN.")),
+    };
+}
 
 constexpr std::array<std::size_t, 5> kWidths{30, 8, 8, 8, 12};
 
@@ -70,20 +101,20 @@ public:
         // No parent: the summary outlives the list window that asked for it.
         setObjectName(u"summaryWindow"_s);
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(u"Account Summary (Printable)"_s);
+        setWindowTitle(tr("Account Summary (Printable)"));
         resize(sizeOnScreen(this, QSize(680, 500)));
 
         report_ = new QPlainTextEdit;
         report_->setObjectName(u"summaryText"_s);
-        report_->setAccessibleName(u"Account summary"_s);
+        report_->setAccessibleName(tr("Account summary"));
         report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         report_->setLineWrapMode(QPlainTextEdit::NoWrap);
         report_->setPlainText(QString::fromStdString(text_));
         // Read-only rather than disabled, so the text can still be scrolled and copied.
         report_->setReadOnly(true);
 
-        auto* print = makeButton("printButton", u"&Print\u2026"_s);
-        auto* save = makeButton("saveTextButton", u"&Save as Text\u2026"_s);
+        auto* print = makeButton("printButton", tr("&Print\u2026"));
+        auto* save = makeButton("saveTextButton", tr("&Save as Text\u2026"));
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(print);
@@ -138,24 +169,24 @@ private:
                 if (printer->outputFormat() == QPrinter::PdfFormat)
                     keepFolderOf(printer->outputFileName());
                 const util::Status printed = printSummary(QString::fromStdString(text_), *printer);
-                if (!printed) showError(this, printed.error().message);
+                if (!printed) showError(this, translated(printed.error()));
             });
         dialog->open();
     }
 
     void saveAsText() {
-        auto* chooser = new QFileDialog(this, u"Save Summary as Text"_s);
+        auto* chooser = new QFileDialog(this, tr("Save Summary as Text"));
         chooser->setObjectName(u"saveTextDialog"_s);
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->setAcceptMode(QFileDialog::AcceptSave);
-        chooser->setNameFilter(u"Text files (*.txt)"_s);
+        chooser->setNameFilter(tr("Text files (*.txt)"));
         chooser->setDefaultSuffix(u"txt"_s);
         chooser->setDirectory(folder());
         chooser->selectFile(u"corvane-summary.txt"_s);
         connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
             keepFolderOf(path);
             const util::Status saved = util::writeFileAtomic(path.toStdString(), text_);
-            if (!saved) showError(this, saved.error().message);
+            if (!saved) showError(this, translated(saved.error()));
         });
         chooser->open();
     }
@@ -169,17 +200,19 @@ private:
 }  // namespace
 
 std::string summaryText(const std::vector<store::AccountDetails>& accounts) {
-    std::string text = "CorVane Account Summary\n";
-    text += std::string(24, '=') + "\n\n";
-    text += line({"Account", "Length", "Special", "Version", "Algorithm"});
-    text += std::string(70, '-') + '\n';
+    const SummaryWords words = summaryWords();
+    std::string out = words.title + '\n' +
+                      // Underlined one past its end, as the English title always was.
+                      std::string(util::codePointCount(words.title) + 1, '=') + "\n\n";
+    out += line({words.account, words.length, words.special, words.version, words.algorithm});
+    out += std::string(70, '-') + '\n';
     for (const store::AccountDetails& account : accounts) {
-        text += line({account.AccountName, std::to_string(account.Length),
-                      account.SpecialChars ? "Yes" : "No", std::to_string(account.Version),
-                      account.Algorithm == core::kAlgorithmV3 ? "Argon2id" : "Legacy"});
+        out += line({account.AccountName, std::to_string(account.Length),
+                     account.SpecialChars ? words.yes : words.no, std::to_string(account.Version),
+                     account.Algorithm == core::kAlgorithmV3 ? words.v3 : words.legacy});
     }
-    text += "\nNote: passwords are NOT stored \u2014 regenerate using your passcode and PIN.\n";
-    return text;
+    out += '\n' + words.note + '\n';
+    return out;
 }
 
 util::Status printSummary(const QString& report, QPrinter& printer) {

@@ -14,6 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct SecretEntry {
+    Q_DECLARE_TR_FUNCTIONS(SecretEntry)
+};
+
 // An eye, struck through while the text is hidden. Drawn rather than taken
 // from an icon theme, which not every desktop has.
 QIcon eyeIcon(bool struck) {
@@ -49,11 +53,12 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
     reveal->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     reveal->setShortcutContext(Qt::WidgetShortcut);
     reveal->setToolTip(
-        u"Show or hide (%1)"_s.arg(reveal->shortcut().toString(QKeySequence::NativeText)));
+        SecretEntry::tr("Show or hide (%1)")
+            .arg(reveal->shortcut().toString(QKeySequence::NativeText)));
     for (QObject* button : reveal->associatedObjects()) {
         if (auto* widget = qobject_cast<QWidget*>(button); widget != nullptr && widget != entry) {
             widget->setObjectName(u"revealToggle"_s);
-            widget->setAccessibleName(u"Show or hide "_s + label);
+            widget->setAccessibleName(SecretEntry::tr("Show or hide %1").arg(label));
         }
     }
     QObject::connect(reveal, &QAction::toggled, entry, [entry, reveal](bool shown) {

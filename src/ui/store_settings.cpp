@@ -25,6 +25,7 @@
 #include "ui/dialogs.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 #include "ui/open_windows.h"
 #include "ui/option_selects.h"
 #include "ui/screen_fit.h"
@@ -41,8 +42,6 @@ namespace {
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
 constexpr int kDelayStep = 5;
 
-QString saveText() { return u"Sa&ve Settings"_s; }
-
 class StoreSettingsWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StoreSettingsWindow)
@@ -53,9 +52,9 @@ public:
         const config::Prefs& prefs = state.Prefs;
         setObjectName("settingsWindow");
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(u"Settings"_s);
+        setWindowTitle(tr("Settings"));
 
-        storeCheck_ = new QCheckBox(u"Enable encrypted account store"_s);
+        storeCheck_ = new QCheckBox(tr("Enable encrypted account store"));
         storeCheck_->setObjectName("storeCheck");
         storeCheck_->setChecked(prefs.StoreAccounts);
 
@@ -63,41 +62,41 @@ public:
         locationEntry_ = new QLineEdit(
             prefs.StoreLocation.empty() ? QString() : QString::fromStdString(state.storeDir()));
         locationEntry_->setObjectName("locationEntry");
-        locationEntry_->setAccessibleName(u"Store Location"_s);
+        locationEntry_->setAccessibleName(tr("Store Location"));
         locationEntry_->setPlaceholderText(QString::fromStdString(config::DefaultStoreLocation()));
-        browseButton_ = makeButton("browseButton", u"&Browse\u2026"_s);
+        browseButton_ = makeButton("browseButton", tr("&Browse\u2026"));
 
         // One flowing sentence: a fixed line break plus wrapping left a lone word.
         auto* storeNote = new QLabel(
-            u"The store unlocks automatically using your passcode and PIN "
-            u"when you generate a password."_s);
+            tr("The store unlocks automatically using your passcode and PIN "
+               "when you generate a password."));
         storeNote->setObjectName("storeNote");
         storeNote->setWordWrap(true);
 
         typeSelect_ = makePasswordTypeSelect(prefs.DefaultPasswordType);
         typeSelect_->setObjectName("typeSelect");
-        typeSelect_->setAccessibleName(u"Default Password Type"_s);
+        typeSelect_->setAccessibleName(tr("Default Password Type"));
         lengthRow_ = new CustomLengthRow(prefs.DefaultCustomLength);
 
-        specialCheck_ = new QCheckBox(u"Include &special characters by default"_s);
+        specialCheck_ = new QCheckBox(tr("Include &special characters by default"));
         specialCheck_->setObjectName("specialCheck");
         specialCheck_->setChecked(prefs.DefaultSpecialChars);
 
         algorithmSelect_ = makeAlgorithmSelect(prefs.Algorithm);
         algorithmSelect_->setObjectName("algorithmSelect");
-        algorithmSelect_->setAccessibleName(u"Default Algorithm"_s);
+        algorithmSelect_->setAccessibleName(tr("Default Algorithm"));
 
         delay_ = prefs.ClipboardSeconds();
         auto* delaySlider = new QSlider(Qt::Horizontal);
         delaySlider->setObjectName("delaySlider");
-        delaySlider->setAccessibleName(u"Clipboard Wipe Delay"_s);
+        delaySlider->setAccessibleName(tr("Clipboard Wipe Delay"));
         delaySlider->setRange(10 / kDelayStep, 120 / kDelayStep);
         delaySlider->setValue(static_cast<int>(delay_ / kDelayStep));
         delayLabel_ = new QLabel(delayText());
         delayLabel_->setObjectName("delayLabel");
 
         // Not a preference: the system's own autostart entry is the setting.
-        loginCheck_ = new QCheckBox(u"Start CorVane when you log in"_s);
+        loginCheck_ = new QCheckBox(tr("Start CorVane when you log in"));
         loginCheck_->setObjectName("loginCheck");
         const util::LoginStart login = util::startsAtLogin(programPath());
         loginCheck_->setChecked(login == util::LoginStart::On);
@@ -106,7 +105,7 @@ public:
         loginNote->setWordWrap(true);
         if (login == util::LoginStart::Foreign) {
             loginCheck_->setEnabled(false);
-            loginNote->setText(u"%1 belongs to another program; CorVane leaves it as it is."_s.arg(
+            loginNote->setText(tr("%1 belongs to another program; CorVane leaves it as it is.").arg(
                 QString::fromStdString(util::loginEntryName())));
             loginCheck_->setToolTip(loginNote->text());
             loginCheck_->setAccessibleDescription(loginNote->text());
@@ -123,15 +122,15 @@ public:
         delayRow->addWidget(delayLabel_);
 
         form_ = new QFormLayout;
-        form_->addRow(buddyLabel(u"&Account Store"_s, storeCheck_), storeCheck_);
-        form_->addRow(buddyLabel(u"Store &Location"_s, locationEntry_), locationRow);
+        form_->addRow(buddyLabel(tr("&Account Store"), storeCheck_), storeCheck_);
+        form_->addRow(buddyLabel(tr("Store &Location"), locationEntry_), locationRow);
         form_->addRow(QString(), storeNote);
-        form_->addRow(buddyLabel(u"Default Password &Type"_s, typeSelect_), typeSelect_);
+        form_->addRow(buddyLabel(tr("Default Password &Type"), typeSelect_), typeSelect_);
         form_->addRow(QString(), lengthRow_);
         form_->addRow(QString(), specialCheck_);
-        form_->addRow(buddyLabel(u"Default Al&gorithm"_s, algorithmSelect_), algorithmSelect_);
-        form_->addRow(buddyLabel(u"&Clipboard Wipe Delay"_s, delaySlider), delayRow);
-        form_->addRow(buddyLabel(u"Start at Log&in"_s, loginCheck_), loginCheck_);
+        form_->addRow(buddyLabel(tr("Default Al&gorithm"), algorithmSelect_), algorithmSelect_);
+        form_->addRow(buddyLabel(tr("&Clipboard Wipe Delay"), delaySlider), delayRow);
+        form_->addRow(buddyLabel(tr("Start at Log&in"), loginCheck_), loginCheck_);
         form_->addRow(QString(), loginNote);
 
         auto* layout = new QVBoxLayout(this);
@@ -175,7 +174,8 @@ protected:
     }
 
 private:
-    [[nodiscard]] QString delayText() const { return QString::number(delay_) + u"s"_s; }
+    [[nodiscard]] QString delayText() const { return tr("%1s").arg(delay_); }
+    static QString saveText() { return tr("Sa&ve Settings"); }
 
     void setStoreControlsEnabled(bool enabled) {
         locationEntry_->setEnabled(enabled);
@@ -183,7 +183,7 @@ private:
     }
 
     void chooseFolder() {
-        auto* chooser = new QFileDialog(this, u"Store Location"_s);
+        auto* chooser = new QFileDialog(this, tr("Store Location"));
         chooser->setObjectName("folderChooser");
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->setFileMode(QFileDialog::Directory);
@@ -231,7 +231,7 @@ private:
                 if (window) {
                     window->saveEnded(saved);
                 } else if (!saved) {
-                    showError(state.MainWin, saved.error().message);
+                    showError(state.MainWin, translated(saved.error()));
                 }
             });
     }
@@ -254,7 +254,7 @@ private:
     void saveEnded(const util::Status& saved) {
         setSaving(false);
         if (!saved) {
-            showError(this, saved.error().message);
+            showError(this, translated(saved.error()));
             return;
         }
         close();
@@ -265,7 +265,7 @@ private:
     void setSaving(bool saving) {
         if (saving) refocus_ = focusWidget();
         setEnabled(!saving);
-        saveButton_->setText(saving ? u"Saving\u2026"_s : saveText());
+        saveButton_->setText(saving ? tr("Saving\u2026") : saveText());
         if (!saving && refocus_ != nullptr) refocus_->setFocus();
     }
 

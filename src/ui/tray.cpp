@@ -12,6 +12,14 @@ namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Tray {
+    Q_DECLARE_TR_FUNCTIONS(Tray)
+};
+
+}  // namespace
+
 void reopen(QWidget* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -22,13 +30,13 @@ void reopen(QWidget* window) {
 QMenu* trayMenu(AppState& state) {
     MainWindow* window = state.MainWin;
     auto* menu = new QMenu(u"CorVane"_s, window);
-    menu->addAction(u"Open"_s, window, [window] { reopen(window); });
+    menu->addAction(Tray::tr("Open"), window, [window] { reopen(window); });
     menu->addSeparator();
-    menu->addAction(u"About"_s, window, [window] { ShowAbout(window); });
+    menu->addAction(Tray::tr("About"), window, [window] { ShowAbout(window); });
     // Qt's tray adds no quit entry of its own. exit() rather than quit(),
     // which would first ask the main window to close, and so only hide it.
     menu->addSeparator();
-    menu->addAction(u"Quit"_s, window, [] { QCoreApplication::exit(0); });
+    menu->addAction(Tray::tr("Quit"), window, [] { QCoreApplication::exit(0); });
     return menu;
 }
 

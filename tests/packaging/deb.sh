@@ -54,7 +54,7 @@ control)
   if grep -i qt <<<"$closure"; then fail "corvane pulls in Qt"; fi
   if [ "$module_built" = 1 ]; then
     desktop=$(field corvane-desktop Depends)
-    for needed in "corvane (= $version)" libqt6widgets6 qt6-qpa-plugins; do
+    for needed in "corvane (= $version)" libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n; do
       [[ "$desktop" == *"$needed"* ]] || fail "corvane-desktop does not depend on $needed"
     done
   fi

@@ -27,7 +27,7 @@ mkdir -p "$work"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=CorVane test" \
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 staged=$work/build
-mkdir -p "$staged/plugins/platforms"
+mkdir -p "$staged/plugins/platforms" "$staged/translations"
 cp "$build/corvane.exe" "$staged/"
 cp "$module" "$staged/corvane-desktop.dll"
 # The console front when the build has one, else the program under its name.
@@ -37,6 +37,7 @@ else
   cp "$build/corvane.exe" "$staged/corvane.com"
 fi
 cp "$module" "$staged/plugins/platforms/qwindows.dll"
+echo qm >"$staged/translations/qtbase_de.qm"
 cp -r "$staged" "$work/build.orig"
 installer() {
   CORVANE_SIGN_CERT=$work/cert.pem CORVANE_SIGN_KEY=$work/key.pem \
@@ -108,6 +109,7 @@ out=$(derive "$installed/corvane.exe")
 out=$(derive cmd /c corvane)
 [ "$out" = "99vLnc4T" ] || fail "the console front, found on the Path, printed '$out'"
 [ -f "$installed/plugins/platforms/qwindows.dll" ] || fail "no Qt plugins installed"
+[ -f "$installed/translations/qtbase_de.qm" ] || fail "no Qt translations installed"
 cmp -s "$installed/qt.conf" "$src/packaging/windows/qt.conf" || fail "no qt.conf beside corvane.exe"
 out=$(run "${wine[@]}" "$installed/corvane.exe" || true)
 [[ $out == desktop* ]] || fail "the installed desktop module was not started: '$out'"

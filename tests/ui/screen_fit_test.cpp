@@ -1,5 +1,5 @@
-// On a small or scaled screen every window, with room for its frame, opens
-// whole on the free area of the screen, over the main window.
+// On a small or scaled screen, in each language, every window, with room for
+// its frame, opens whole on the free area of the screen, over the main window.
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +12,7 @@
 
 #include "every_window.h"
 #include "main_window_fixture.h"
+#include "ui/translations.h"
 
 namespace corvane::ui {
 namespace {
@@ -86,6 +87,11 @@ void expectLabelsWhole(QWidget* window) {
 
 class ScreenFitTest : public MainWindowTest {
 protected:
+    static void SetUpTestSuite() {
+        const QLocale language(QString::fromLatin1(CORVANE_TEST_LANGUAGE));
+        if (language.language() != QLocale::English)
+            ASSERT_FALSE(installTranslations(*qApp, language).isEmpty()) << CORVANE_TEST_LANGUAGE;
+    }
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(),

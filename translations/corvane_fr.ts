@@ -1,0 +1,585 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About CorVane</source>
+        <translation>À propos de CorVane</translation>
+    </message>
+    <message>
+        <source>CorVane logo</source>
+        <translation>Logo de CorVane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>CorVane Password Manager</source>
+        <translation>Gestionnaire de mots de passe CorVane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Remember just one password and a PIN
+for all the passwords you&apos;ll ever need!</source>
+        <translation>Retenez un seul mot de passe et un PIN
+pour tous les mots de passe dont vous aurez besoin !</translation>
+    </message>
+</context>
+<context>
+    <name>AccountList</name>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Special Chars</source>
+        <translation>Car. spéciaux</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Argon2id (v3)</source>
+        <translation>Argon2id (v3)</translation>
+    </message>
+    <message>
+        <source>Legacy</source>
+        <translation>Ancien</translation>
+    </message>
+</context>
+<context>
+    <name>CachePrompt</name>
+    <message>
+        <source>Password caching</source>
+        <translation>Mémorisation du mot de passe</translation>
+    </message>
+    <message>
+        <source>Would you like CorVane to remember your password and PIN whilst it is running?</source>
+        <translation>Voulez-vous que CorVane mémorise votre mot de passe maître
+et votre PIN pendant son fonctionnement ?</translation>
+    </message>
+    <message>
+        <source>This is only recommended on a private computer.</source>
+        <translation>Ceci n&apos;est recommandé que sur un ordinateur personnel.</translation>
+    </message>
+    <message>
+        <source>CorVane will NEVER save your password or PIN.</source>
+        <translation>CorVane n&apos;enregistrera JAMAIS votre mot de passe maître ni votre PIN.</translation>
+    </message>
+    <message>
+        <source>&amp;Save my response on this computer and don&apos;t ask again.</source>
+        <translation>&amp;Enregistrer ma réponse sur cet ordinateur et ne plus demander.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>your choice was not saved, so it holds only until CorVane quits: %1</source>
+        <translation>votre choix n&apos;a pas été enregistré ; il ne vaut donc que jusqu&apos;à la fermeture de CorVane : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>(Select one)</source>
+        <translation>(Choisissez)</translation>
+    </message>
+    <message>
+        <source>Legacy (v1/v2 compatible)</source>
+        <translation>Ancien (compatible v1/v2)</translation>
+    </message>
+    <message>
+        <source>Argon2id (v3, recommended)</source>
+        <translation>Argon2id (v3, recommandé)</translation>
+    </message>
+    <message>
+        <source>Legacy (8 characters)</source>
+        <translation>Ancien (8 caractères)</translation>
+    </message>
+    <message>
+        <source>Recommended (16 characters)</source>
+        <translation>Recommandé (16 caractères)</translation>
+    </message>
+    <message>
+        <source>WiFi / Encryption (64 characters)</source>
+        <translation>WiFi / Chiffrement (64 caractères)</translation>
+    </message>
+    <message>
+        <source>Custom (specify length)</source>
+        <translation>Personnalisé (longueur au choix)</translation>
+    </message>
+</context>
+<context>
+    <name>SecretEntry</name>
+    <message>
+        <source>Show or hide (%1)</source>
+        <translation>Afficher ou masquer (%1)</translation>
+    </message>
+    <message>
+        <source>Show or hide %1</source>
+        <translation>Afficher ou masquer : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>CorVane Account Summary</source>
+        <translation>Récapitulatif des comptes CorVane</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spéciaux</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Argon2id</source>
+        <translation>Argon2id</translation>
+    </message>
+    <message>
+        <source>Legacy</source>
+        <translation>Ancien</translation>
+    </message>
+    <message>
+        <source>Note: passwords are NOT stored — regenerate using your passcode and PIN.</source>
+        <translation>Remarque : les mots de passe ne sont PAS enregistrés —
+régénérez-les avec votre mot de passe maître et votre PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::AccountListWindow</name>
+    <message>
+        <source>Account List</source>
+        <translation>Liste des comptes</translation>
+    </message>
+    <message>
+        <source>Search accounts…</source>
+        <translation>Rechercher des comptes…</translation>
+    </message>
+    <message>
+        <source>Search accounts</source>
+        <translation>Rechercher des comptes</translation>
+    </message>
+    <message>
+        <source>Show &amp;all versions</source>
+        <translation>Afficher &amp;toutes les versions</translation>
+    </message>
+    <message>
+        <source>&amp;Print Summary</source>
+        <translation>&amp;Imprimer le récapitulatif</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::CustomLengthRow</name>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>A length from %1 to %2 characters</source>
+        <translation>Une longueur de %1 à %2 caractères</translation>
+    </message>
+    <message>
+        <source>Lengt&amp;h:</source>
+        <translation>Lo&amp;ngueur :</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::FingerprintBadge</name>
+    <message>
+        <source>Your passcode fingerprint: if it looks different from usual, check for a typo.</source>
+        <translation>Empreinte de votre mot de passe maître : si elle diffère de l&apos;habitude, vérifiez la saisie.</translation>
+    </message>
+    <message>
+        <source>Passcode fingerprint</source>
+        <translation>Empreinte du mot de passe maître</translation>
+    </message>
+    <message>
+        <source>No fingerprint: %1</source>
+        <translation>Pas d&apos;empreinte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::MainWindow</name>
+    <message>
+        <source>The account store did not open with this passcode and PIN. Check them for a typo.</source>
+        <translation>Le coffre des comptes ne s&apos;est pas ouvert avec ce mot de passe maître et ce PIN. Vérifiez qu&apos;ils ne contiennent pas de faute de frappe.</translation>
+    </message>
+    <message>
+        <source>The account store could not be read: %1</source>
+        <translation>Le coffre des comptes n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Generating the password</source>
+        <translation>Génération du mot de passe</translation>
+    </message>
+    <message>
+        <source>Password problem</source>
+        <translation>Problème de mot de passe</translation>
+    </message>
+    <message>
+        <source>Password in clipboard</source>
+        <translation>Mot de passe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>The password has been copied to your clipboard.</source>
+        <translation>Le mot de passe a été copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>For security reasons, the clipboard will be wiped in %1 seconds.</source>
+        <translation>Par sécurité, le presse-papiers sera effacé dans %1 secondes.</translation>
+    </message>
+    <message>
+        <source>&amp;Do not show this message again.</source>
+        <translation>&amp;Ne plus afficher ce message.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Saving the account information</source>
+        <translation>Enregistrement des informations du compte</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Account information saved.</source>
+        <translation>Informations du compte enregistrées.</translation>
+    </message>
+    <message>
+        <source>CorVane Password Manager</source>
+        <translation>Gestionnaire de mots de passe CorVane</translation>
+    </message>
+    <message>
+        <source>e.g. gmail.com</source>
+        <translation>p. ex. gmail.com</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Next password version (%1)</source>
+        <translation>Version suivante du mot de passe (%1)</translation>
+    </message>
+    <message>
+        <source>Next password version</source>
+        <translation>Version suivante du mot de passe</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>Mot de passe maître</translation>
+    </message>
+    <message>
+        <source>Master passcode</source>
+        <translation>Mot de passe maître</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>4-digit PIN</source>
+        <translation>PIN à 4 chiffres</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Password Type</source>
+        <translation>Type de mot de passe</translation>
+    </message>
+    <message>
+        <source>Include special characters (@%+...)</source>
+        <translation>Inclure des caractères spéciaux (@%+...)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Password</source>
+        <translation>&amp;Générer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Your generated password</source>
+        <translation>Votre mot de passe généré</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Password to Clipboard</source>
+        <translation>Co&amp;pier le mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Save Account Info</source>
+        <translation>&amp;Enregistrer le compte</translation>
+    </message>
+    <message>
+        <source>Account &amp;List</source>
+        <translation>&amp;Liste des comptes</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Pa&amp;ramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Compte</translation>
+    </message>
+    <message>
+        <source>&amp;Passcode</source>
+        <translation>&amp;Mot de passe maître</translation>
+    </message>
+    <message>
+        <source>P&amp;IN</source>
+        <translation>P&amp;IN</translation>
+    </message>
+    <message>
+        <source>Algo&amp;rithm</source>
+        <translation>&amp;Algorithme</translation>
+    </message>
+    <message>
+        <source>Password &amp;Type</source>
+        <translation>&amp;Type de mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Your generated password:</source>
+        <translation>Votre mot de passe généré :</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+    <message>
+        <source>The account store opens once your passcode and PIN are typed.</source>
+        <translation>Le coffre des comptes s&apos;ouvre dès que votre mot de passe maître et votre PIN sont saisis.</translation>
+    </message>
+    <message>
+        <source>The account store is switched off in Settings.</source>
+        <translation>Le coffre des comptes est désactivé dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>CorVane will stay in your system tray. Click on the icon to re-open at any time.</source>
+        <translation>CorVane reste dans la zone de notification. Cliquez sur l&apos;icône pour le rouvrir à tout moment.</translation>
+    </message>
+    <message>
+        <source>the next change of a setting writes a new preferences file.</source>
+        <translation>la prochaine modification d&apos;un paramètre créera un nouveau fichier de préférences.</translation>
+    </message>
+    <message>
+        <source>changed settings are not saved until that file is moved away or repaired.</source>
+        <translation>les paramètres modifiés ne seront pas enregistrés tant que ce fichier n&apos;aura pas été déplacé ou réparé.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>CorVane could not read its preferences: %1.
+
+It starts with blank settings; %2</source>
+        <translation>CorVane n&apos;a pas pu lire ses préférences : %1.
+
+Il démarre avec des paramètres vierges ; %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::StoreSettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Enable encrypted account store</source>
+        <translation>Activer le coffre chiffré des comptes</translation>
+    </message>
+    <message>
+        <source>Store Location</source>
+        <translation>Emplacement du coffre</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>The store unlocks automatically using your passcode and PIN when you generate a password.</source>
+        <translation>Le coffre se déverrouille automatiquement avec votre mot de passe maître et votre PIN lorsque vous générez un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Default Password Type</source>
+        <translation>Type de mot de passe par défaut</translation>
+    </message>
+    <message>
+        <source>Include &amp;special characters by default</source>
+        <translation>Inclure les caractères &amp;spéciaux par défaut</translation>
+    </message>
+    <message>
+        <source>Default Algorithm</source>
+        <translation>Algorithme par défaut</translation>
+    </message>
+    <message>
+        <source>Clipboard Wipe Delay</source>
+        <translation>Délai d&apos;effacement du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Start CorVane when you log in</source>
+        <translation>Lancer CorVane à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another program; CorVane leaves it as it is.</source>
+        <translation>%1 est géré par un autre programme ; CorVane n&apos;y touche pas.</translation>
+    </message>
+    <message>
+        <source>&amp;Account Store</source>
+        <translation>&amp;Coffre des comptes</translation>
+    </message>
+    <message>
+        <source>Store &amp;Location</source>
+        <translation>&amp;Emplacement du coffre</translation>
+    </message>
+    <message>
+        <source>Default Password &amp;Type</source>
+        <translation>&amp;Type de mot de passe par défaut</translation>
+    </message>
+    <message>
+        <source>Default Al&amp;gorithm</source>
+        <translation>&amp;Algorithme par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard Wipe Delay</source>
+        <translation>&amp;Délai d&apos;effacement du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Start at Log&amp;in</source>
+        <translation>&amp;Lancer à la connexion</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Settings</source>
+        <translation>En&amp;registrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SummaryWindow</name>
+    <message>
+        <source>Account Summary (Printable)</source>
+        <translation>Récapitulatif des comptes (imprimable)</translation>
+    </message>
+    <message>
+        <source>Account summary</source>
+        <translation>Récapitulatif des comptes</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Text…</source>
+        <translation>&amp;Enregistrer en texte…</translation>
+    </message>
+    <message>
+        <source>Save Summary as Text</source>
+        <translation>Enregistrer le récapitulatif en texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+</context>
+</TS>
