@@ -90,7 +90,9 @@ TEST_P(ConcurrentStoreSaves, LoseNothing) {
     const std::vector<int> saved = saveTogether("store", dir.path(), c.savers, c.noLocks);
     done = true;
     if (deleter.joinable()) deleter.join();
-    if (c.deleteLockFile) EXPECT_GT(removed, 0) << "the lock file was never deleted mid-run";
+    if (c.deleteLockFile) {
+        EXPECT_GT(removed, 0) << "the lock file was never deleted mid-run";
+    }
 
     std::set<std::string> expected;
     for (std::size_t s = 0; s < saved.size(); ++s) {
