@@ -17,6 +17,7 @@ namespace corvane::util::detail {
 // a failure fill the last placeholder.
 struct FileTexts {
     CORVANE_MESSAGES(Message)
+    //: "open", "stat" and the like name the failed system call; %1 is a path.
     static constexpr Text kOpen{CORVANE_TEXT("open %1: %2")};
     static constexpr Text kStat{CORVANE_TEXT("stat %1: %2")};
     static constexpr Text kRead{CORVANE_TEXT("read %1: %2")};

@@ -40,6 +40,7 @@ bool is(const Value& v, Container kind) {
 
 struct JsonTexts {
     CORVANE_MESSAGES(Message)
+    //: A value read from a settings file; fills %1 of "json: cannot read %1 ...".
     static constexpr Text kNull{CORVANE_TEXT("null")};
     static constexpr Text kBoolean{CORVANE_TEXT("a boolean")};
     static constexpr Text kNumber{CORVANE_TEXT("the number %1")};
