@@ -63,8 +63,9 @@ struct Error {
     template <ArgLike... Args>
     static Error of(Text text, Args&&... args);
 
-    // The message `text` makes with `args` and the cause's message for its
-    // last placeholder, keeping the cause attached: wrap(open, path, cause).
+    // The message `text` makes with `args` and, after them, the cause's
+    // message (wrap(kOpen, path, cause) fills %1 and %2), keeping the cause
+    // attached. An Error among `args` is shown but is no cause.
     template <class... ArgsThenCause>
     static Error wrap(Text text, ArgsThenCause&&... argsThenCause);
 
