@@ -11,6 +11,22 @@ namespace {
 
 constexpr std::int64_t kDefaultClipboardSeconds = 30;
 
+using util::Text;
+
+struct PrefsTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kCopiesKept{CORVANE_TEXT("%1 earlier copies are kept already")};
+    static constexpr Text kUnreadable{
+        CORVANE_TEXT("%1; the settings were not saved, so that it is not lost")};
+    static constexpr Text kNoCopy{
+        CORVANE_TEXT("%1 is malformed and no copy of it could be kept (%2); the settings were "
+                     "not saved, so that it is not lost: move it away or repair it, then save "
+                     "again")};
+    static constexpr Text kMalformedNotKept{
+        CORVANE_TEXT("%1 is malformed (%2) and could not be kept: %3")};
+    static constexpr Text kMalformedKept{CORVANE_TEXT("%1 is malformed (%2); it was kept as %3")};
+};
+
 #ifdef _WIN32
 constexpr std::string_view kSeparators = "\\/";
 #else
@@ -48,7 +64,7 @@ util::Result<std::string> keepCopy(const std::string& path, std::string_view tex
         if (!written.error().is(util::ErrorKind::Exists)) return std::unexpected(written.error());
         if (util::readFile(name, kMaxFileBytes) == text) return name;
     }
-    return util::failure(std::to_string(kMaxCopies) + " earlier copies are kept already");
+    return util::failure(PrefsTexts::kCopiesKept, std::to_string(kMaxCopies));
 }
 
 util::Status readPrefs(std::string_view text, Prefs& p) {
@@ -62,16 +78,12 @@ util::Status checkReplaceable(const std::string& path) {
     const auto text = util::readFile(path, kMaxFileBytes);
     if (!text) {
         if (text.error().is(util::ErrorKind::NotFound)) return {};
-        return util::failure(text.error().message +
-                             "; the settings were not saved, so that it is not lost");
+        return util::failure(PrefsTexts::kUnreadable, text.error());
     }
     Prefs scratch;
     if (const auto read = readPrefs(*text, scratch); read) return {};
     if (const auto kept = keepCopy(path, *text); !kept) {
-        return util::failure(path + " is malformed and no copy of it could be kept (" +
-                             kept.error().message +
-                             "); the settings were not saved, so that it is not lost: move it "
-                             "away or repair it, then save again");
+        return util::failure(PrefsTexts::kNoCopy, path, kept.error());
     }
     return {};
 }
@@ -139,12 +151,10 @@ util::Result<Prefs> Load() {
         const std::string path = configPath();
         const auto kept = keepCopy(path, *text);
         if (!kept) {
-            return util::failure(path + " is malformed (" + read.error().message +
-                                 ") and could not be kept: " + kept.error().message);
+            return util::failure(PrefsTexts::kMalformedNotKept, path, read.error(), kept.error());
         }
-        return util::failure(
-            path + " is malformed (" + read.error().message + "); it was kept as " + *kept,
-            util::ErrorKind::Replaceable);
+        return util::failure(util::ErrorKind::Replaceable, PrefsTexts::kMalformedKept, path,
+                             read.error(), *kept);
     }
     return p;
 }

@@ -17,6 +17,15 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "blocks are read as little-endian words");
 
+using util::Text;
+
+struct Argon2Texts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kOutOfRange{CORVANE_TEXT("Argon2id parameters out of range")};
+    static constexpr Text kNoMemory{
+        CORVANE_TEXT("out of memory: Argon2id's %1 MiB could not be reserved")};
+};
+
 constexpr std::uint32_t kVersion = 0x13;
 constexpr std::uint32_t kTypeId = 2;  // Argon2id
 constexpr std::uint32_t kSyncPoints = 4;
@@ -178,13 +187,12 @@ bool forceIsa(std::optional<Isa> isa) {
 }
 
 util::Result<util::SecureBytes> argon2id(const Inputs& in, WorkArea& area) {
-    if (!valid(in)) return util::failure("Argon2id parameters out of range");
+    if (!valid(in)) return util::failure(Argon2Texts::kOutOfRange);
     const std::uint32_t segmentLength = in.memoryKiB / (kSyncPoints * in.lanes);
     const std::uint32_t laneLength = segmentLength * kSyncPoints;
     const std::size_t blocks = std::size_t{laneLength} * in.lanes;
     if (blocks > SIZE_MAX / kBlockBytes || !area.reserve(blocks * kBlockBytes)) {
-        return util::failure("out of memory: Argon2id's " + std::to_string(in.memoryKiB / 1024) +
-                             " MiB could not be reserved");
+        return util::failure(Argon2Texts::kNoMemory, std::to_string(in.memoryKiB / 1024));
     }
 
     Fill fill{static_cast<Block*>(area.data()),

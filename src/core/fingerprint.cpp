@@ -4,13 +4,23 @@
 #include "util/secure_bytes.h"
 
 namespace corvane::core {
+namespace {
+
+using util::Text;
+
+struct FingerprintTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kNoHmac{CORVANE_TEXT("the crypto library cannot compute HMAC-SHA-256")};
+};
+
+}  // namespace
 
 util::Result<std::array<FingerprintMark, 3>> passcodeFingerprint(std::string_view passcode,
                                                                  std::string_view pin) {
     std::array<unsigned char, util::crypto::kSha256Size> mac{};
     if (!util::crypto::hmacSha256(util::crypto::bytesOf(pin), util::crypto::bytesOf(passcode),
                                   mac)) {
-        return util::failure("the crypto library cannot compute HMAC-SHA-256");
+        return util::failure(FingerprintTexts::kNoHmac);
     }
 
     std::array<FingerprintMark, 3> marks{};

@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view kV3SaltSuffix = ":corvane-v3";
 
+using util::Text;
+
+struct GeneratorTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kDerivationFailed{CORVANE_TEXT("the Argon2id derivation failed: %1")};
+};
+
 constexpr CharTable kCharTable = buildCharTable();
 
 bool hasSpecial(std::string_view password) {
@@ -93,7 +100,7 @@ util::Result<std::string> generateV3N(std::string_view versionedAccount, std::st
     const auto key = argon2id(input.view(), salt, cost.passes, cost.memoryKiB, cost.lanes,
                               static_cast<std::uint32_t>(len + 2));
     if (!key)
-        return std::unexpected(util::Error::wrap("the Argon2id derivation failed: ", key.error()));
+        return std::unexpected(util::Error::wrap(GeneratorTexts::kDerivationFailed, key.error()));
     const unsigned char* k = key->data();
 
     std::string password(len, '\0');

@@ -13,18 +13,28 @@ constexpr std::string_view kAccount = "example.com";
 constexpr std::string_view kPasscode = "correct horse";
 constexpr std::string_view kPIN = "1234";
 
+using util::Text;
+
+struct SelfTestTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kFailed{CORVANE_TEXT("self-test failed: %1")};
+    static constexpr Text kWrongAnswer{CORVANE_TEXT(
+        "self-test failed: CorVane's own %1 gives a wrong answer; this build or this CPU is "
+        "faulty")};
+};
+
 // Passes and lanes as in every derivation, 64 KiB instead of 64 MiB.
 constexpr detail::Argon2Cost kSmallCost{3, 64, 4};
 
 // The answer's error, or a mismatch reported under the algorithm's name.
 util::Status compare(util::Result<std::string> derived, std::string_view expected,
                      std::string_view algorithm) {
-    if (!derived) return std::unexpected(util::Error::wrap("self-test failed: ", derived.error()));
+    if (!derived)
+        return std::unexpected(util::Error::wrap(SelfTestTexts::kFailed, derived.error()));
     const bool same = *derived == expected;
     util::wipe(*derived);
     if (same) return {};
-    return util::failure("self-test failed: CorVane's own " + std::string(algorithm) +
-                         " gives a wrong answer; this build or this CPU is faulty");
+    return util::failure(SelfTestTexts::kWrongAnswer, algorithm);
 }
 
 }  // namespace

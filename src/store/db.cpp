@@ -12,6 +12,22 @@
 namespace corvane::store {
 namespace {
 
+using util::Text;
+
+struct StoreTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kTooShort{
+        CORVANE_TEXT("%1 is damaged: at %2 bytes it is too short to be an account store")};
+    static constexpr Text kNotAuthentic{CORVANE_TEXT("wrong passcode/PIN or corrupt store")};
+    //: The store file's path, and why its records could not be read.
+    static constexpr Text kUnreadable{CORVANE_TEXT("%1: %2")};
+    static constexpr Text kChangedElsewhere{
+        CORVANE_TEXT("the account store file was changed by another program and no longer opens "
+                     "with this passcode and PIN; nothing was saved")};
+    static constexpr Text kClosed{CORVANE_TEXT("the account store is closed")};
+    static constexpr Text kOpenFailed{CORVANE_TEXT("open store: %1")};
+};
+
 std::vector<util::json::Field> fieldsOf(AccountDetails& account) {
     const auto readCreated = [&account](std::string_view text) -> util::Status {
         auto created = Timestamp::parse(text);
@@ -67,14 +83,14 @@ util::Status DB::load() {
     const auto plain = detail::aesgcmDecrypt(key_, *data);
     if (!plain) {
         if (data->size() < detail::kNonceSize + detail::kTagSize) {
-            return util::failure(path_ + " is damaged: at " + std::to_string(data->size()) +
-                                 " bytes it is too short to be an account store");
+            return util::failure(StoreTexts::kTooShort, path_, std::to_string(data->size()));
         }
         if (!plain.error().is(util::ErrorKind::NotAuthentic)) return std::unexpected(plain.error());
-        return util::failure("wrong passcode/PIN or corrupt store", util::ErrorKind::NotAuthentic);
+        return util::failure(util::ErrorKind::NotAuthentic, StoreTexts::kNotAuthentic);
     }
     auto accounts = detail::decodeAccounts(plain->view());
-    if (!accounts) return std::unexpected(util::Error::wrap(path_ + ": ", accounts.error()));
+    if (!accounts)
+        return std::unexpected(util::Error::wrap(StoreTexts::kUnreadable, path_, accounts.error()));
     accounts_ = std::move(*accounts);
     onDisk_ = std::move(*data);
     return {};
@@ -89,15 +105,13 @@ util::Status DB::reloadIfChanged() {
         return {};
     }
     if (loaded.error().is(util::ErrorKind::NotAuthentic)) {
-        return util::failure(
-            "the account store file was changed by another program and no longer opens with "
-            "this passcode and PIN; nothing was saved");
+        return util::failure(StoreTexts::kChangedElsewhere);
     }
     return loaded;
 }
 
 util::Status DB::checkOpen() const {
-    if (key_.empty()) return util::failure("the account store is closed");
+    if (key_.empty()) return util::failure(StoreTexts::kClosed);
     return {};
 }
 
@@ -149,11 +163,11 @@ void DB::Close() {
 
 util::Result<DB> Open(std::string_view dir, std::string_view passcode, std::string_view pin) {
     auto key = detail::deriveStoreKey(passcode, pin);
-    if (!key) return std::unexpected(util::Error::wrap("open store: ", key.error()));
+    if (!key) return std::unexpected(util::Error::wrap(StoreTexts::kOpenFailed, key.error()));
     DB db(util::joinPath(dir, kStoreFileName), std::move(*key));
     // No file yet (or no directory) is simply a store with nothing saved in it.
     if (auto loaded = db.load(); !loaded && !loaded.error().is(util::ErrorKind::NotFound)) {
-        return std::unexpected(util::Error::wrap("open store: ", loaded.error()));
+        return std::unexpected(util::Error::wrap(StoreTexts::kOpenFailed, loaded.error()));
     }
     return db;
 }

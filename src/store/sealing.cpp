@@ -13,37 +13,48 @@ constexpr std::uint32_t kPasses = 1;
 constexpr std::uint32_t kMemoryKiB = 64 * 1024;
 constexpr std::uint32_t kLanes = 4;
 
+using util::Text;
+using util::crypto::CryptoTexts;
+
+struct SealingTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kKeyFailed{CORVANE_TEXT("store key derivation failed: %1")};
+    static constexpr Text kInvalidKey{CORVANE_TEXT("invalid store key")};
+    static constexpr Text kTooShort{CORVANE_TEXT("ciphertext too short")};
+    static constexpr Text kSelfTest{
+        CORVANE_TEXT("crypto self-test failed: the crypto library fails AES-256-GCM")};
+};
+
 }  // namespace
 
 util::Result<util::SecureBytes> deriveStoreKey(std::string_view passcode, std::string_view pin) {
     util::SecureBytes password(passcode.size() + pin.size());
     std::ranges::copy(pin, std::ranges::copy(passcode, password.data()).out);
     auto key = core::argon2id(password.view(), kStoreSalt, kPasses, kMemoryKiB, kLanes, kKeySize);
-    if (!key)
-        return std::unexpected(util::Error::wrap("store key derivation failed: ", key.error()));
+    if (!key) return std::unexpected(util::Error::wrap(SealingTexts::kKeyFailed, key.error()));
     return std::move(*key);
 }
 
 util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::string_view plaintext) {
-    if (key.size() != kKeySize) return util::failure("invalid store key");
+    if (key.size() != kKeySize) return util::failure(SealingTexts::kInvalidKey);
     std::string out(kNonceSize + plaintext.size() + kTagSize, '\0');
     const std::span<unsigned char> bytes(reinterpret_cast<unsigned char*>(out.data()), out.size());
     const auto nonce = bytes.first<kNonceSize>();
-    if (!util::crypto::randomBytes(nonce)) return util::failure("secure random source failed");
+    if (!util::crypto::randomBytes(nonce)) return util::failure(CryptoTexts::kRandomFailed);
     const auto plain = util::crypto::bytesOf(plaintext);
     if (!util::crypto::aesGcmSeal(key.bytes().first<kKeySize>(), nonce, plain,
                                   bytes.subspan(kNonceSize, plain.size()),
                                   bytes.last<kTagSize>())) {
-        return util::failure("encryption failed");
+        return util::failure(CryptoTexts::kEncryptFailed);
     }
     return out;
 }
 
 util::Result<util::SecureBytes> aesgcmDecrypt(const util::SecureBytes& key, std::string_view data) {
-    if (key.size() != kKeySize) return util::failure("invalid store key");
-    if (data.size() < kNonceSize) return util::failure("ciphertext too short");
+    if (key.size() != kKeySize) return util::failure(SealingTexts::kInvalidKey);
+    if (data.size() < kNonceSize) return util::failure(SealingTexts::kTooShort);
     if (data.size() < kNonceSize + kTagSize)
-        return util::failure("message authentication failed", util::ErrorKind::NotAuthentic);
+        return util::failure(util::ErrorKind::NotAuthentic, CryptoTexts::kNotAuthentic);
 
     const auto bytes = util::crypto::bytesOf(data);
     util::SecureBytes plain(data.size() - kNonceSize - kTagSize);  // wiped unless handed out
@@ -78,7 +89,7 @@ util::Status checkCipher() {
     const bool roundTrip =
         sealed && aesgcmDecrypt(key, *sealed).value_or(util::SecureBytes()).view() == kPlain;
     if (known && known->view() == kPlain && roundTrip) return {};
-    return util::failure("crypto self-test failed: the crypto library fails AES-256-GCM");
+    return util::failure(detail::SealingTexts::kSelfTest);
 }
 
 }  // namespace corvane::store

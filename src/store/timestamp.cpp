@@ -10,6 +10,12 @@ namespace corvane::store {
 namespace {
 
 using namespace std::chrono;
+using util::Text;
+
+struct TimestampTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kInvalid{CORVANE_TEXT("invalid time \"%1\": expected RFC 3339")};
+};
 
 // The `width` decimal digits at `pos` as a number in [lo, hi], or nothing.
 std::optional<int> number(std::string_view s, std::size_t pos, std::size_t width, int lo, int hi) {
@@ -55,9 +61,7 @@ Timestamp Timestamp::now() {
 }
 
 util::Result<Timestamp> Timestamp::parse(std::string_view text) {
-    const auto invalid = [&] {
-        return util::failure("invalid time \"" + std::string(text) + "\": expected RFC 3339");
-    };
+    const auto invalid = [&] { return util::failure(TimestampTexts::kInvalid, text); };
     constexpr std::size_t kDateTimeSize = 19;  // "2006-01-02T15:04:05"
     if (text.size() < kDateTimeSize || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
         text[13] != ':' || text[16] != ':') {

@@ -16,6 +16,15 @@
 namespace corvane::util {
 namespace {
 
+struct AutostartTexts {
+    CORVANE_MESSAGES(Message)
+    //: A file's path, and the system's reason it could not be changed.
+    static constexpr Text kFailed{CORVANE_TEXT("%1: %2")};
+    static constexpr Text kForeign{
+        CORVANE_TEXT("%1 belongs to another program and was left as it is")};
+    static constexpr Text kNotProgram{CORVANE_TEXT("%1: not a program path")};
+};
+
 // An entry is a few hundred bytes; a larger file is nobody's entry of ours.
 constexpr std::size_t kMaxEntryBytes = std::size_t{64} << 10;
 
@@ -138,7 +147,7 @@ Status makeDirs(const std::string& dir) {
     for (std::size_t end = dir.find('/', 1);; end = dir.find('/', end + 1)) {
         const std::string prefix = dir.substr(0, end);
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
-            return failure(prefix + ": " + std::generic_category().message(errno));
+            return failure(AutostartTexts::kFailed, prefix, std::generic_category().message(errno));
         }
         if (end == std::string::npos) return {};
     }
@@ -160,15 +169,16 @@ Status setStartAtLogin(bool on, const std::string& program) {
     const std::string path = entryPath();
     if (startsAtLogin(program) == LoginStart::Foreign) {
         if (!on) return {};
-        return failure(path + " belongs to another program and was left as it is");
+        return failure(AutostartTexts::kForeign, path);
     }
     if (!on) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return failure(path + ": " + std::generic_category().message(errno));
+            return failure(AutostartTexts::kFailed, path, std::generic_category().message(errno));
         }
         return {};
     }
-    if (program.find('\n') != std::string::npos) return failure(program + ": not a program path");
+    if (program.find('\n') != std::string::npos)
+        return failure(AutostartTexts::kNotProgram, program);
     if (auto made = makeDirs(autostartDir()); !made) return made;
     const std::string entry =
         "[Desktop Entry]\n"

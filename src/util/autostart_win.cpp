@@ -15,9 +15,16 @@ constexpr const wchar_t* kApprovedKey =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
 constexpr const wchar_t* kValue = L"CorVane";
 
+struct AutostartTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kRegistryFailed{CORVANE_TEXT("HKEY_CURRENT_USER\\%1\\CorVane: %2")};
+    static constexpr Text kForeign{
+        CORVANE_TEXT("%1 belongs to another program and was left as it is")};
+};
+
 std::unexpected<Error> registryFailure(const wchar_t* key, LSTATUS status) {
-    return failure("HKEY_CURRENT_USER\\" + toUtf8(key) +
-                   "\\CorVane: " + systemMessage(static_cast<unsigned long>(status)));
+    return failure(AutostartTexts::kRegistryFailed, toUtf8(key),
+                   systemMessage(static_cast<unsigned long>(status)));
 }
 
 // The command of the Run value, or none when there is no value.
@@ -70,7 +77,7 @@ std::string loginEntryName() { return "HKEY_CURRENT_USER\\" + toUtf8(kRunKey) + 
 Status setStartAtLogin(bool on, const std::string& program) {
     if (startsAtLogin(program) == LoginStart::Foreign) {
         if (!on) return {};
-        return failure(loginEntryName() + " belongs to another program and was left as it is");
+        return failure(AutostartTexts::kForeign, loginEntryName());
     }
     if (!on) {
         const LSTATUS removed = RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, kValue);

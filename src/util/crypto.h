@@ -11,6 +11,15 @@
 // Windows. A library of its own, so that what links only util loads none.
 namespace corvane::util::crypto {
 
+// The messages of both platforms' cryptography, and of what seals with it.
+struct CryptoTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kRandomFailed{CORVANE_TEXT("secure random source failed")};
+    static constexpr Text kEncryptFailed{CORVANE_TEXT("encryption failed")};
+    static constexpr Text kNotAuthentic{CORVANE_TEXT("message authentication failed")};
+    static constexpr Text kHmacFailed{CORVANE_TEXT("HMAC-SHA-256 failed")};
+};
+
 inline constexpr std::size_t kAesKeySize = 32;
 inline constexpr std::size_t kGcmNonceSize = 12;
 inline constexpr std::size_t kGcmTagSize = 16;

@@ -69,7 +69,7 @@ Status randomBytes(std::span<unsigned char> out) {
     if (!fitsUlong(out.size()) ||
         !ok(BCryptGenRandom(nullptr, out.data(), static_cast<ULONG>(out.size()),
                             BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-        return failure("secure random source failed");
+        return failure(CryptoTexts::kRandomFailed);
     }
     return {};
 }
@@ -82,7 +82,7 @@ Status aesGcmSeal(AesKey key, GcmNonce nonce, std::span<const unsigned char> pla
     if (!k.key || out.size() != plain.size() || !fitsUlong(plain.size()) ||
         !ok(BCryptEncrypt(k.key.get(), in(plain), static_cast<ULONG>(plain.size()), &info, nullptr,
                           0, out.data(), static_cast<ULONG>(out.size()), &written, 0))) {
-        return failure("encryption failed");
+        return failure(CryptoTexts::kEncryptFailed);
     }
     return {};
 }
@@ -96,7 +96,7 @@ Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sea
         unsigned char differ = 0;
         if (!aesGcmSeal(key, nonce, {}, {}, expected)) differ = 1;
         for (std::size_t i = 0; i < kGcmTagSize; ++i) differ |= expected[i] ^ tag[i];
-        if (differ != 0) return failure("message authentication failed", ErrorKind::NotAuthentic);
+        if (differ != 0) return failure(ErrorKind::NotAuthentic, CryptoTexts::kNotAuthentic);
         return {};
     }
     const GcmKey k = gcmKey(key);
@@ -105,14 +105,14 @@ Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sea
     if (!k.key || out.size() != sealed.size() || !fitsUlong(sealed.size()) ||
         !ok(BCryptDecrypt(k.key.get(), in(sealed), static_cast<ULONG>(sealed.size()), &info,
                           nullptr, 0, out.data(), static_cast<ULONG>(out.size()), &written, 0))) {
-        return failure("message authentication failed", ErrorKind::NotAuthentic);
+        return failure(ErrorKind::NotAuthentic, CryptoTexts::kNotAuthentic);
     }
     return {};
 }
 
 Status hmacSha256(std::span<const unsigned char> key, std::span<const unsigned char> data,
                   std::span<unsigned char, kSha256Size> mac) {
-    const auto failed = [] { return failure("HMAC-SHA-256 failed"); };
+    const auto failed = [] { return failure(CryptoTexts::kHmacFailed); };
     BCRYPT_ALG_HANDLE raw = nullptr;
     if (!ok(BCryptOpenAlgorithmProvider(&raw, BCRYPT_SHA256_ALGORITHM, nullptr,
                                         BCRYPT_ALG_HANDLE_HMAC_FLAG))) {

@@ -39,20 +39,21 @@ const unsigned char* nonNull(std::span<const unsigned char> bytes) {
 
 Status randomBytes(std::span<unsigned char> out) {
     if (!fitsInt(out.size()) || RAND_bytes(out.data(), static_cast<int>(out.size())) != 1)
-        return failure("secure random source failed");
+        return failure(CryptoTexts::kRandomFailed);
     return {};
 }
 
 Status aesGcmSeal(AesKey key, GcmNonce nonce, std::span<const unsigned char> plain,
                   std::span<unsigned char> out, std::span<unsigned char, kGcmTagSize> tag) {
-    if (out.size() != plain.size() || !fitsInt(plain.size())) return failure("encryption failed");
+    if (out.size() != plain.size() || !fitsInt(plain.size()))
+        return failure(CryptoTexts::kEncryptFailed);
     const int n = static_cast<int>(plain.size());
     int written = 0;
     const CipherCtx ctx = gcm(key, nonce, true);
     if (!ctx || EVP_EncryptUpdate(ctx.get(), out.data(), &written, nonNull(plain), n) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), out.data() + n, &written) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagSize, tag.data()) != 1) {
-        return failure("encryption failed");
+        return failure(CryptoTexts::kEncryptFailed);
     }
     return {};
 }
@@ -60,7 +61,7 @@ Status aesGcmSeal(AesKey key, GcmNonce nonce, std::span<const unsigned char> pla
 Status aesGcmOpen(AesKey key, GcmNonce nonce, std::span<const unsigned char> sealed,
                   std::span<const unsigned char, kGcmTagSize> tag, std::span<unsigned char> out) {
     const auto authFailed = [] {
-        return failure("message authentication failed", ErrorKind::NotAuthentic);
+        return failure(ErrorKind::NotAuthentic, CryptoTexts::kNotAuthentic);
     };
     if (out.size() != sealed.size() || !fitsInt(sealed.size())) return authFailed();
     const int n = static_cast<int>(sealed.size());
@@ -83,7 +84,7 @@ Status hmacSha256(std::span<const unsigned char> key, std::span<const unsigned c
         HMAC(EVP_sha256(), nonNull(key), static_cast<int>(key.size()), nonNull(data), data.size(),
              mac.data(), &length) == nullptr ||
         length != kSha256Size) {
-        return failure("HMAC-SHA-256 failed");
+        return failure(CryptoTexts::kHmacFailed);
     }
     return {};
 }

@@ -1,11 +1,38 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "util/expected.h"
 
+// Marks a message template for the translation tools, which read it as
+// QT_TR_NOOP; %1 to %9 stand for what varies.
+#define CORVANE_TEXT(text) text
+// Placed first in a struct holding CORVANE_TEXT templates, it gives them the
+// translation context `context` (always Message); the tools read it as
+// Q_DECLARE_TR_FUNCTIONS. Outside such a struct a template gets a wrong one.
+#define CORVANE_MESSAGES(context)
+
 namespace corvane::util {
+
+// A message template in English: the text the command line prints once its
+// placeholders are filled, and the key a translation is looked up by.
+struct Text {
+    const char* source;
+};
+
+// `templ` with %1 to %9 replaced by args[0] to args[8], in one pass: what an
+// argument holds is never substituted again. A placeholder without an
+// argument, and a % before anything else, stay as they are.
+std::string format(std::string_view templ, std::span<const std::string> args);
 
 // NotFound: no file (or directory) at the path. Exists: a new file's name is
 // taken. NoLocks: the file system keeps no locks. NotAuthentic: sealed data
@@ -13,27 +40,101 @@ namespace corvane::util {
 // file could not be used, but a copy of it was kept, so a save may replace it.
 enum class ErrorKind { Other, NotFound, Exists, NoLocks, NotAuthentic, Replaceable };
 
+struct Error;
+// What fills one placeholder: text shown as it is (a path, a number, the
+// system's own words), or a message of the program's own, translated in turn.
+using Arg = std::variant<std::string, std::shared_ptr<const Error>>;
+
+template <class T>
+concept ArgLike = std::convertible_to<T, std::string_view> || std::same_as<std::decay_t<T>, Error>;
+
 // A failure value: what went wrong, what kind of failure it was, and the
-// underlying failure it wraps (kept so callers can test for it).
+// underlying failure it wraps (kept so callers can test for it). `message` is
+// the English text, formatted from `text` and `args`; an Error built from a
+// plain string has no `text`.
 struct Error {
     std::string message;
     ErrorKind kind = ErrorKind::Other;
     std::shared_ptr<const Error> cause;
+    const char* text = nullptr;
+    std::vector<Arg> args = {};
 
-    // "prefix" + cause.message, keeping the cause attached.
+    // The message `text` makes with `args`.
+    template <ArgLike... Args>
+    static Error of(Text text, Args&&... args);
+
+    // The message `text` makes with `args` and, after them, the cause's
+    // message (wrap(kOpen, path, cause) fills %1 and %2), keeping the cause
+    // attached. An Error among `args` is shown but is no cause.
+    template <class... ArgsThenCause>
+    static Error wrap(Text text, ArgsThenCause&&... argsThenCause);
+
+    // "prefix" + cause.message, keeping the cause attached; not translated.
     static Error wrap(std::string prefix, Error cause);
 
     // True when this error or any error it wraps is of the given kind.
     [[nodiscard]] bool is(ErrorKind k) const;
+
+private:
+    template <class A>
+    void add(A&& arg);
+    void finish();
 };
 
 template <class T>
 using Result = std::expected<T, Error>;
 using Status = std::expected<void, Error>;
 
-// A failure with this message, to return as any Result or Status.
+// A failure with the message `text` makes with `args`, to return as any
+// Result or Status.
+template <ArgLike... Args>
+std::unexpected<Error> failure(Text text, Args&&... args) {
+    return std::unexpected(Error::of(text, std::forward<Args>(args)...));
+}
+
+template <ArgLike... Args>
+std::unexpected<Error> failure(ErrorKind kind, Text text, Args&&... args) {
+    Error e = Error::of(text, std::forward<Args>(args)...);
+    e.kind = kind;
+    return std::unexpected(std::move(e));
+}
+
+// A failure with a message that is never translated (the command line's own).
 inline std::unexpected<Error> failure(std::string message, ErrorKind kind = ErrorKind::Other) {
     return std::unexpected(Error{std::move(message), kind, nullptr});
+}
+
+template <class A>
+void Error::add(A&& arg) {
+    if constexpr (std::same_as<std::decay_t<A>, Error>) {
+        args.emplace_back(std::make_shared<const Error>(std::forward<A>(arg)));
+    } else {
+        args.emplace_back(std::string(std::string_view(arg)));
+    }
+}
+
+template <ArgLike... Args>
+Error Error::of(Text text, Args&&... args) {
+    Error e;
+    e.text = text.source;
+    (e.add(std::forward<Args>(args)), ...);
+    e.finish();
+    return e;
+}
+
+template <class... ArgsThenCause>
+Error Error::wrap(Text text, ArgsThenCause&&... argsThenCause) {
+    constexpr std::size_t kCount = sizeof...(ArgsThenCause);
+    static_assert(kCount > 0, "wrap needs the cause it wraps");
+    using Cause = std::decay_t<std::tuple_element_t<kCount - 1, std::tuple<ArgsThenCause...>>>;
+    static_assert(std::same_as<Cause, Error>, "wrap's last argument is the cause");
+    static_assert((ArgLike<ArgsThenCause> && ...));
+    Error e;
+    e.text = text.source;
+    (e.add(std::forward<ArgsThenCause>(argsThenCause)), ...);
+    e.cause = std::get<std::shared_ptr<const Error>>(e.args.back());
+    e.finish();
+    return e;
 }
 
 inline Error Error::wrap(std::string prefix, Error cause) {

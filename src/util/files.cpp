@@ -26,6 +26,21 @@ constexpr auto kAbandonedAfter = std::chrono::minutes(2);
 
 std::atomic<bool> locksFail{false};
 
+struct LockTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kStayedLocked{
+        CORVANE_TEXT("%1 stayed locked by another program for %2 seconds; nothing was saved")};
+    static constexpr Text kStayedInPlace{
+        CORVANE_TEXT("%1 stayed in place for %2 seconds: another copy of CorVane is saving, or "
+                     "one that stopped left it (remove it if no copy runs); nothing was saved")};
+    static constexpr Text kLockRemoved{
+        CORVANE_TEXT("another program kept removing the lock file beside %1; nothing was saved")};
+};
+
+std::string secondsOf(std::chrono::milliseconds wait) {
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
+}
+
 std::string ownerText() {
     return std::to_string(detail::processId()) + " " + detail::hostName() + "\n";
 }
@@ -49,9 +64,7 @@ bool abandoned(const std::string& name) {
 }
 
 Status stayedLocked(const std::string& name, std::chrono::milliseconds wait) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-    return failure(name + " stayed locked by another program for " + std::to_string(seconds) +
-                   " seconds; nothing was saved");
+    return failure(LockTexts::kStayedLocked, name, secondsOf(wait));
 }
 
 }  // namespace
@@ -117,12 +130,7 @@ Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wai
             continue;
         }
         if (Clock::now() >= deadline) {
-            return std::unexpected(Error{
-                held + " stayed in place for " +
-                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) +
-                    " seconds: another copy of CorVane is saving, or one that stopped left "
-                    "it (remove it if no copy runs); nothing was saved",
-                ErrorKind::Other, nullptr});
+            return failure(LockTexts::kStayedInPlace, held, secondsOf(wait));
         }
         std::this_thread::sleep_for(kPoll);
     }
@@ -143,8 +151,7 @@ Status writeFileLocked(const std::string& path,
         if (!replaced) return std::unexpected(replaced.error());
         if (*replaced) return {};
         if (Clock::now() >= deadline) {
-            return failure("another program kept removing the lock file beside " + path +
-                           "; nothing was saved");
+            return failure(LockTexts::kLockRemoved, path);
         }
     }
 }

@@ -13,6 +13,25 @@
 
 namespace corvane::util::detail {
 
+// The messages both platforms' file sources give; the system's own words for
+// a failure fill the last placeholder.
+struct FileTexts {
+    CORVANE_MESSAGES(Message)
+    //: "open", "stat" and the like name the failed system call; %1 is a path.
+    static constexpr Text kOpen{CORVANE_TEXT("open %1: %2")};
+    static constexpr Text kStat{CORVANE_TEXT("stat %1: %2")};
+    static constexpr Text kRead{CORVANE_TEXT("read %1: %2")};
+    static constexpr Text kWrite{CORVANE_TEXT("write %1: %2")};
+    static constexpr Text kSync{CORVANE_TEXT("sync %1: %2")};
+    static constexpr Text kClose{CORVANE_TEXT("close %1: %2")};
+    static constexpr Text kLock{CORVANE_TEXT("lock %1: %2")};
+    static constexpr Text kRename{CORVANE_TEXT("rename %1 %2: %3")};
+    static constexpr Text kNotRegular{CORVANE_TEXT("%1 is not a regular file")};
+    static constexpr Text kNotRegularNotWritten{
+        CORVANE_TEXT("%1 is not a regular file; nothing was written")};
+    static constexpr Text kTooLarge{CORVANE_TEXT("%1 is larger than %2 bytes")};
+};
+
 // writeFileAtomic, asking `stillLocked` (when given) right before the rename:
 // false leaves everything as it was and gives false.
 Result<bool> replaceFile(const std::string& path, std::string_view bytes,

@@ -17,9 +17,24 @@
 namespace corvane::util {
 namespace {
 
-Error sysError(std::string_view op, const std::string& path, int err) {
-    return Error{std::string(op) + " " + path + ": " + std::generic_category().message(err),
-                 err == ENOENT ? ErrorKind::NotFound : ErrorKind::Other, nullptr};
+using detail::FileTexts;
+
+struct PosixTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kChmod{CORVANE_TEXT("chmod %1: %2")};
+    static constexpr Text kReadlink{CORVANE_TEXT("readlink %1: %2")};
+    static constexpr Text kLeadsToIrregular{
+        CORVANE_TEXT("%1 leads to %2, which is not a regular file; nothing was written")};
+    static constexpr Text kLockThroughLink{
+        CORVANE_TEXT("%1 is a symbolic link; refusing to lock through it")};
+    static constexpr Text kNoLocks{CORVANE_TEXT("%1 does not support file locks")};
+};
+
+// `op` fails on `path` with the system's error `err`.
+Error sysError(Text op, const std::string& path, int err) {
+    Error e = Error::of(op, path, std::generic_category().message(err));
+    if (err == ENOENT) e.kind = ErrorKind::NotFound;
+    return e;
 }
 
 // Owns a file descriptor for the length of one operation.
@@ -59,14 +74,14 @@ Result<std::string> finalTarget(const std::string& path) {
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
         std::string target(4096, '\0');
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-        if (n < 0) return std::unexpected(sysError("readlink", current, errno));
+        if (n < 0) return std::unexpected(sysError(PosixTexts::kReadlink, current, errno));
         if (static_cast<std::size_t>(n) == target.size()) {
-            return std::unexpected(sysError("readlink", current, ENAMETOOLONG));
+            return std::unexpected(sysError(PosixTexts::kReadlink, current, ENAMETOOLONG));
         }
         target.resize(static_cast<std::size_t>(n));
         current = target.starts_with('/') ? target : parentDir(current) + "/" + target;
     }
-    return std::unexpected(sysError("open", path, ELOOP));
+    return std::unexpected(sysError(FileTexts::kOpen, path, ELOOP));
 }
 
 // Only a regular file, or nothing, may be replaced: a rename over a device
@@ -75,34 +90,33 @@ Status checkReplaceable(const std::string& path, const std::string& target) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) {
         if (errno == ENOENT) return {};
-        return std::unexpected(sysError("stat", target, errno));
+        return std::unexpected(sysError(FileTexts::kStat, target, errno));
     }
     if (S_ISREG(st.st_mode)) return {};
-    if (target == path) return failure(path + " is not a regular file; nothing was written");
-    return failure(path + " leads to " + target +
-                   ", which is not a regular file; nothing was written");
+    if (target == path) return failure(FileTexts::kNotRegularNotWritten, path);
+    return failure(PosixTexts::kLeadsToIrregular, path, target);
 }
 
 // Writes all of `bytes` to a new file and flushes it; on any failure the file
 // is removed again, so a full disk keeps no partial copy.
 Status fillNewFile(Fd& fd, const std::string& name, std::string_view bytes) {
-    const auto fail = [&](std::string_view op) {
+    const auto fail = [&](Text op) {
         const int err = errno;
         ::unlink(name.c_str());
         return std::unexpected(sysError(op, name, err));
     };
     // The umask may have narrowed the mode; the file is owner read and write.
-    if (::fchmod(fd.get(), 0600) != 0) return fail("chmod");
+    if (::fchmod(fd.get(), 0600) != 0) return fail(PosixTexts::kChmod);
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail("write");
+            return fail(FileTexts::kWrite);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd.get()) != 0) return fail("sync");
-    if (fd.close() != 0) return fail("close");
+    if (::fsync(fd.get()) != 0) return fail(FileTexts::kSync);
+    if (fd.close() != 0) return fail(FileTexts::kClose);
     return {};
 }
 
@@ -112,7 +126,7 @@ Result<Fd> createNew(const std::string& name) {
     Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
         const int err = errno;
-        Error e = sysError("open", name, err);
+        Error e = sysError(FileTexts::kOpen, name, err);
         if (err == EEXIST) e.kind = ErrorKind::Exists;
         return std::unexpected(std::move(e));
     }
@@ -124,14 +138,15 @@ Result<Fd> createNew(const std::string& name) {
 Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     // O_NONBLOCK so that a FIFO does not wait for a writer: it is refused below.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return std::unexpected(sysError("open", path, errno));
+    if (fd.get() < 0) return std::unexpected(sysError(FileTexts::kOpen, path, errno));
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return std::unexpected(sysError("stat", path, errno));
+    if (::fstat(fd.get(), &st) != 0)
+        return std::unexpected(sysError(FileTexts::kStat, path, errno));
     if (!S_ISREG(st.st_mode)) {
-        return failure(path + " is not a regular file");
+        return failure(FileTexts::kNotRegular, path);
     }
     const auto tooLarge = [&] {
-        return failure(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+        return failure(FileTexts::kTooLarge, path, std::to_string(maxBytes));
     };
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
     std::string data;
@@ -142,7 +157,7 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            return std::unexpected(sysError("read", path, errno));
+            return std::unexpected(sysError(FileTexts::kRead, path, errno));
         }
         // The file may grow while it is read.
         if (static_cast<std::size_t>(n) > maxBytes - data.size()) return tooLarge();
@@ -196,8 +211,7 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
     if (::rename(tmp.c_str(), target->c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return util::failure("rename " + tmp + " " + *target + ": " +
-                             std::generic_category().message(err));
+        return failure(FileTexts::kRename, tmp, *target, std::generic_category().message(err));
     }
     // Make the rename itself durable; a directory that cannot be synced is no
     // reason to report a written file as lost.
@@ -220,13 +234,13 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
     Fd fd(::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                  0600));
     if (fd.get() < 0) {
-        if (errno == ELOOP)
-            return failure(name + " is a symbolic link; refusing to lock through it");
-        return std::unexpected(sysError("open", name, errno));
+        if (errno == ELOOP) return failure(PosixTexts::kLockThroughLink, name);
+        return std::unexpected(sysError(FileTexts::kOpen, name, errno));
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return std::unexpected(sysError("stat", name, errno));
-    if (!S_ISREG(st.st_mode)) return failure(name + " is not a regular file");
+    if (::fstat(fd.get(), &st) != 0)
+        return std::unexpected(sysError(FileTexts::kStat, name, errno));
+    if (!S_ISREG(st.st_mode)) return failure(FileTexts::kNotRegular, name);
     return fd.release();
 }
 
@@ -237,8 +251,8 @@ Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
     if (!failed) return true;
     if (errno == EWOULDBLOCK || errno == EINTR) return false;
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
-        return failure(parentDir(name) + " does not support file locks", ErrorKind::NoLocks);
-    return std::unexpected(sysError("lock", name, errno));
+        return failure(ErrorKind::NoLocks, PosixTexts::kNoLocks, parentDir(name));
+    return std::unexpected(sysError(FileTexts::kLock, name, errno));
 }
 
 Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
@@ -254,7 +268,7 @@ Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
         if (n < 0) {
             const int err = errno;
             ::unlink(name.c_str());
-            return std::unexpected(sysError("write", name, err));
+            return std::unexpected(sysError(FileTexts::kWrite, name, err));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -265,10 +279,10 @@ Result<bool> isFileAt(std::intptr_t handle, const std::string& name) {
     struct stat held {};
     struct stat named {};
     if (::fstat(static_cast<int>(handle), &held) != 0)
-        return std::unexpected(sysError("stat", name, errno));
+        return std::unexpected(sysError(FileTexts::kStat, name, errno));
     if (::lstat(name.c_str(), &named) != 0) {
         if (errno == ENOENT) return false;
-        return std::unexpected(sysError("stat", name, errno));
+        return std::unexpected(sysError(FileTexts::kStat, name, errno));
     }
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
@@ -279,7 +293,8 @@ bool removeFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
 
 Result<std::chrono::seconds> fileAge(const std::string& name) {
     struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return std::unexpected(sysError("stat", name, errno));
+    if (::lstat(name.c_str(), &st) != 0)
+        return std::unexpected(sysError(FileTexts::kStat, name, errno));
     return std::chrono::seconds(std::time(nullptr) - st.st_mtime);
 }
 

@@ -12,10 +12,26 @@
 namespace corvane::util {
 namespace {
 
-Error winError(std::string_view op, const std::string& path, DWORD err) {
-    const bool missing = err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND;
-    return Error{std::string(op) + " " + path + ": " + systemMessage(err),
-                 missing ? ErrorKind::NotFound : ErrorKind::Other, nullptr};
+using detail::FileTexts;
+
+struct WinTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kOwnerOnly{CORVANE_TEXT("owner-only access: %1")};
+    static constexpr Text kReadOnly{
+        CORVANE_TEXT("%1 is read-only (its Read-only attribute is set); nothing was written")};
+    static constexpr Text kRenameHeld{
+        CORVANE_TEXT("rename %1 %2: %3 (another program keeps the file open; close it and try "
+                     "again)")};
+    static constexpr Text kLockThroughLink{
+        CORVANE_TEXT("%1 is a link; refusing to lock through it")};
+    static constexpr Text kNoLocks{CORVANE_TEXT("%1: the file system does not support file locks")};
+};
+
+// `op` fails on `path` with the system's error `err`.
+Error winError(Text op, const std::string& path, DWORD err) {
+    Error e = Error::of(op, path, systemMessage(err));
+    if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) e.kind = ErrorKind::NotFound;
+    return e;
 }
 
 // Owns a file handle for the length of one operation.
@@ -99,7 +115,7 @@ public:
     SECURITY_ATTRIBUTES* attributes() { return &attributes_; }
 
 private:
-    static Status fail() { return failure("owner-only access: " + systemMessage(GetLastError())); }
+    static Status fail() { return failure(WinTexts::kOwnerOnly, systemMessage(GetLastError())); }
 
     std::vector<unsigned char> user_;
     std::vector<unsigned char> acl_;
@@ -117,17 +133,16 @@ Status checkReplaceable(const std::string& path, const std::wstring& wide) {
     if (!target.valid()) {
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return {};
-        return std::unexpected(winError("open", path, err));
+        return std::unexpected(winError(FileTexts::kOpen, path, err));
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(target.get()) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(target.get(), &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return failure(path + " is not a regular file; nothing was written");
+        return failure(FileTexts::kNotRegularNotWritten, path);
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return failure(path +
-                       " is read-only (its Read-only attribute is set); nothing was written");
+        return failure(WinTexts::kReadOnly, path);
     return {};
 }
 
@@ -135,7 +150,7 @@ Status checkReplaceable(const std::string& path, const std::wstring& wide) {
 // is removed again, so a full disk keeps no partial copy.
 Status fillNewFile(Handle& file, const std::wstring& wide, const std::string& name,
                    std::string_view bytes) {
-    const auto fail = [&](std::string_view op) {
+    const auto fail = [&](Text op) {
         const DWORD err = GetLastError();
         file.close();
         DeleteFileW(wide.c_str());
@@ -145,14 +160,15 @@ Status fillNewFile(Handle& file, const std::wstring& wide, const std::string& na
         const DWORD chunk =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1U << 30));
         DWORD n = 0;
-        if (!WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) return fail("write");
+        if (!WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr))
+            return fail(FileTexts::kWrite);
         done += n;
     }
-    if (!FlushFileBuffers(file.get())) return fail("sync");
+    if (!FlushFileBuffers(file.get())) return fail(FileTexts::kSync);
     if (!file.close()) {
         const DWORD err = GetLastError();
         DeleteFileW(wide.c_str());
-        return std::unexpected(winError("close", name, err));
+        return std::unexpected(winError(FileTexts::kClose, name, err));
     }
     return {};
 }
@@ -166,7 +182,7 @@ Result<Handle> createNew(const std::string& name, const std::wstring& wide) {
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
         const DWORD err = GetLastError();
-        Error e = winError("open", name, err);
+        Error e = winError(FileTexts::kOpen, name, err);
         if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) e.kind = ErrorKind::Exists;
         return std::unexpected(std::move(e));
     }
@@ -193,17 +209,17 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file.valid();
     });
-    if (opened != ERROR_SUCCESS) return std::unexpected(winError("open", path, opened));
+    if (opened != ERROR_SUCCESS) return std::unexpected(winError(FileTexts::kOpen, path, opened));
     // A pipe or a device could block a read or never end.
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return failure(path + " is not a regular file");
+        return failure(FileTexts::kNotRegular, path);
     }
     const auto tooLarge = [&] {
-        return failure(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+        return failure(FileTexts::kTooLarge, path, std::to_string(maxBytes));
     };
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
-        return std::unexpected(winError("stat", path, GetLastError()));
+        return std::unexpected(winError(FileTexts::kStat, path, GetLastError()));
     if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) return tooLarge();
     std::string data;
     data.reserve(static_cast<std::size_t>(size.QuadPart));
@@ -211,7 +227,7 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     for (;;) {
         DWORD n = 0;
         if (!ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) {
-            return std::unexpected(winError("read", path, GetLastError()));
+            return std::unexpected(winError(FileTexts::kRead, path, GetLastError()));
         }
         if (n == 0) break;
         // The file may grow while it is read.
@@ -270,10 +286,8 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
     });
     if (err == ERROR_SUCCESS) return true;
     DeleteFileW(wideTmp.c_str());
-    std::string message = "rename " + tmp + " " + path + ": " + systemMessage(err);
-    if (held(err, *widePath))
-        message += " (another program keeps the file open; close it and try again)";
-    return util::failure(std::move(message));
+    return failure(held(err, *widePath) ? WinTexts::kRenameHeld : FileTexts::kRename, tmp, path,
+                   systemMessage(err));
 }
 
 Result<std::string> lockTarget(const std::string& path) {
@@ -289,15 +303,15 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
     const auto wide = toWide(name);
     if (!wide) return std::unexpected(wide.error());
     Handle file = openLockHandle(*wide, OPEN_ALWAYS);
-    if (!file.valid()) return std::unexpected(winError("open", name, GetLastError()));
+    if (!file.valid()) return std::unexpected(winError(FileTexts::kOpen, name, GetLastError()));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file.get(), &info))
-        return std::unexpected(winError("stat", name, GetLastError()));
+        return std::unexpected(winError(FileTexts::kStat, name, GetLastError()));
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-        return failure(name + " is a link; refusing to lock through it");
+        return failure(WinTexts::kLockThroughLink, name);
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return failure(name + " is not a regular file");
+        return failure(FileTexts::kNotRegular, name);
     return reinterpret_cast<std::intptr_t>(file.release());
 }
 
@@ -312,9 +326,9 @@ Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
     const DWORD err = GetLastError();
     if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return false;
     if (err == ERROR_NOT_SUPPORTED || err == ERROR_INVALID_FUNCTION) {
-        return failure(name + ": the file system does not support file locks", ErrorKind::NoLocks);
+        return failure(ErrorKind::NoLocks, WinTexts::kNoLocks, name);
     }
-    return std::unexpected(winError("lock", name, err));
+    return std::unexpected(winError(FileTexts::kLock, name, err));
 }
 
 void closeLockFile(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
@@ -327,7 +341,7 @@ Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
     if (!file.valid()) {
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) return std::nullopt;
-        return std::unexpected(winError("open", name, err));
+        return std::unexpected(winError(FileTexts::kOpen, name, err));
     }
     DWORD written = 0;
     if (!WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written,
@@ -335,7 +349,7 @@ Result<std::optional<std::intptr_t>> createLockFile(const std::string& name,
         const DWORD err = GetLastError();
         file.close();
         DeleteFileW(wide->c_str());
-        return std::unexpected(winError("write", name, err));
+        return std::unexpected(winError(FileTexts::kWrite, name, err));
     }
     return reinterpret_cast<std::intptr_t>(file.release());
 }
@@ -345,7 +359,7 @@ Result<bool> isFileAt(std::intptr_t handle, const std::string& name) {
     if (!wide) return std::unexpected(wide.error());
     BY_HANDLE_FILE_INFORMATION held{};
     if (!GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle), &held))
-        return std::unexpected(winError("stat", name, GetLastError()));
+        return std::unexpected(winError(FileTexts::kStat, name, GetLastError()));
     const Handle named(CreateFileW(
         wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -353,7 +367,7 @@ Result<bool> isFileAt(std::intptr_t handle, const std::string& name) {
     if (!named.valid()) return false;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(named.get(), &info))
-        return std::unexpected(winError("stat", name, GetLastError()));
+        return std::unexpected(winError(FileTexts::kStat, name, GetLastError()));
     return held.dwVolumeSerialNumber == info.dwVolumeSerialNumber &&
            held.nFileIndexHigh == info.nFileIndexHigh && held.nFileIndexLow == info.nFileIndexLow;
 }
@@ -368,7 +382,7 @@ Result<std::chrono::seconds> fileAge(const std::string& name) {
     if (!wide) return std::unexpected(wide.error());
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data))
-        return std::unexpected(winError("stat", name, GetLastError()));
+        return std::unexpected(winError(FileTexts::kStat, name, GetLastError()));
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     const auto ticks = [](const FILETIME& t) {

@@ -38,17 +38,55 @@ bool is(const Value& v, Container kind) {
     return c != nullptr && *c == kind;
 }
 
-std::string describe(const Value& v) {
+struct JsonTexts {
+    CORVANE_MESSAGES(Message)
+    //: A value read from a settings file; fills %1 of "json: cannot read %1 ...".
+    static constexpr Text kNull{CORVANE_TEXT("null")};
+    static constexpr Text kBoolean{CORVANE_TEXT("a boolean")};
+    static constexpr Text kNumber{CORVANE_TEXT("the number %1")};
+    static constexpr Text kOutOfRange{CORVANE_TEXT("a number out of range")};
+    static constexpr Text kString{CORVANE_TEXT("a string")};
+    static constexpr Text kObject{CORVANE_TEXT("an object")};
+    static constexpr Text kArray{CORVANE_TEXT("an array")};
+
+    static constexpr Text kAtEnd{
+        CORVANE_TEXT("json: line %1, column %2: unexpected end of the text")};
+    static constexpr Text kUnexpected{CORVANE_TEXT("json: line %1, column %2: unexpected '%3'")};
+    static constexpr Text kUnexpectedByte{
+        CORVANE_TEXT("json: line %1, column %2: unexpected byte 0x%3")};
+    static constexpr Text kNotUtf8{
+        CORVANE_TEXT("json: line %1, column %2: invalid UTF-8 byte 0x%3")};
+    static constexpr Text kNul{CORVANE_TEXT("json: invalid NUL byte at offset %1")};
+    static constexpr Text kBinary{CORVANE_TEXT("json: binary values are not JSON")};
+    static constexpr Text kObjectExpected{
+        CORVANE_TEXT("json: cannot read %1 where an object is expected")};
+    static constexpr Text kArrayExpected{
+        CORVANE_TEXT("json: cannot read %1 where an array is expected")};
+    static constexpr Text kTakesBoolean{
+        CORVANE_TEXT("json: cannot read %1 into \"%2\", which takes a boolean")};
+    static constexpr Text kTakesInteger{
+        CORVANE_TEXT("json: cannot read %1 into \"%2\", which takes an integer")};
+    static constexpr Text kTakesString{
+        CORVANE_TEXT("json: cannot read %1 into \"%2\", which takes a string")};
+    // A field's own reading of its text failed.
+    static constexpr Text kField{CORVANE_TEXT("json: %1")};
+};
+
+// The value, as the messages name it.
+Error describe(const Value& v) {
     switch (v.index()) {
-        case 0: return "null";
-        case 1: return "a boolean";
-        case 2: return "the number " + std::to_string(std::get<std::int64_t>(v));
+        case 0: return Error::of(JsonTexts::kNull);
+        case 1: return Error::of(JsonTexts::kBoolean);
+        case 2: return Error::of(JsonTexts::kNumber, std::to_string(std::get<std::int64_t>(v)));
         case 3: {
             const std::string& text = std::get<OtherNumber>(v).text;
-            return text.empty() ? "a number out of range" : "the number " + text;
+            return text.empty() ? Error::of(JsonTexts::kOutOfRange)
+                                : Error::of(JsonTexts::kNumber, text);
         }
-        case 4: return "a string";
-        default: return std::get<Container>(v) == Container::Object ? "an object" : "an array";
+        case 4: return Error::of(JsonTexts::kString);
+        default:
+            return Error::of(std::get<Container>(v) == Container::Object ? JsonTexts::kObject
+                                                                         : JsonTexts::kArray);
     }
 }
 
@@ -56,7 +94,7 @@ std::string describe(const Value& v) {
 // parser's texts are its own and change between its versions. `position`
 // counts the bytes read, the one it stopped at included; a byte that is not
 // UTF-8 may lie before it, and is what a person must find.
-std::string syntaxError(std::string_view text, std::size_t position) {
+Error syntaxError(std::string_view text, std::size_t position) {
     std::size_t at = std::min(position, text.size() + 1) - 1;
     const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
     bool utf8 = true;
@@ -67,14 +105,17 @@ std::string syntaxError(std::string_view text, std::size_t position) {
         }
     }
     const auto line = std::ranges::count(text.substr(0, lineStart), '\n') + 1;
-    std::string message =
-        "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) + ": ";
-    if (at >= text.size()) return message + "unexpected end of the text";
+    const std::string lineText = std::to_string(line);
+    const std::string column = std::to_string(at - lineStart + 1);
+    if (at >= text.size()) return Error::of(JsonTexts::kAtEnd, lineText, column);
     const auto c = static_cast<unsigned char>(text[at]);
-    if (utf8 && c >= 0x20 && c < 0x7F) return message + "unexpected '" + static_cast<char>(c) + "'";
-    message += utf8 ? "unexpected byte 0x" : "invalid UTF-8 byte 0x";
-    appendHex(message, c, 2);
-    return message;
+    if (utf8 && c >= 0x20 && c < 0x7F)
+        return Error::of(JsonTexts::kUnexpected, lineText, column,
+                         std::string(1, static_cast<char>(c)));
+    std::string hex;
+    appendHex(hex, c, 2);
+    return Error::of(utf8 ? JsonTexts::kUnexpectedByte : JsonTexts::kNotUtf8, lineText, column,
+                     hex);
 }
 
 // Applies parse events straight to the fields, in document order, so that the
@@ -101,7 +142,7 @@ public:
     }
     bool string(std::string& v) override { return take(std::move(v)); }
     bool binary(nlohmann::json::binary_t& /*value*/) override {
-        return fail("binary values are not JSON");  // only binary formats produce them
+        return fail(Error::of(JsonTexts::kBinary));  // only binary formats produce them
     }
     bool start_object(std::size_t /*elements*/) override { return take(Container::Object); }
     bool start_array(std::size_t /*elements*/) override { return take(Container::Array); }
@@ -136,11 +177,11 @@ private:
         const bool isNull = std::holds_alternative<std::nullptr_t>(v);
         if (depth_ + 1 == recordDepth_) {  // a whole record; null is an empty one
             if (isNull || is(v, Container::Object)) return beginRecord();
-            return fail("cannot read " + describe(v) + " where an object is expected");
+            return fail(Error::of(JsonTexts::kObjectExpected, describe(v)));
         }
         if (depth_ == 0) {  // the array of records
             if (isNull || is(v, Container::Array)) return true;
-            return fail("cannot read " + describe(v) + " where an array is expected");
+            return fail(Error::of(JsonTexts::kArrayExpected, describe(v)));
         }
         if (depth_ == recordDepth_ && current_ != nullptr) return assign(*current_, v);
         return true;  // a member no field takes, or something nested in one
@@ -167,18 +208,18 @@ private:
             default:
                 if (const auto* s = std::get_if<std::string>(&v)) {
                     const Status parsed = std::get<TextParser>(field.target)(*s);
-                    return parsed ? true : fail(parsed.error().message);
+                    return parsed ? true : fail(Error::of(JsonTexts::kField, parsed.error()));
                 }
         }
         // In the order of the alternatives of Field::target.
-        static constexpr std::array<const char*, 5> kTakes = {"a boolean", "a boolean",
-                                                              "an integer", "a string", "a string"};
-        return taken || fail("cannot read " + describe(v) + " into \"" + std::string(field.key) +
-                             "\", which takes " + kTakes[field.target.index()]);
+        static constexpr std::array<Text, 5> kTakes = {
+            JsonTexts::kTakesBoolean, JsonTexts::kTakesBoolean, JsonTexts::kTakesInteger,
+            JsonTexts::kTakesString, JsonTexts::kTakesString};
+        return taken || fail(Error::of(kTakes[field.target.index()], describe(v), field.key));
     }
 
-    bool fail(std::string message) {
-        error_ = Error{"json: " + std::move(message), ErrorKind::Other, nullptr};
+    bool fail(Error error) {
+        error_ = std::move(error);
         return false;
     }
 
@@ -256,7 +297,7 @@ Status read(std::string_view text, bool topIsArray,
             const std::function<std::vector<Field>()>& nextRecord) {
     // The parser would take a NUL byte for the end of the text.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        return failure("json: invalid NUL byte at offset " + std::to_string(nul));
+        return failure(JsonTexts::kNul, std::to_string(nul));
     }
     const auto replaced = withOutOfRangeReplaced(text);
     const std::string_view parsed = replaced ? std::string_view(*replaced) : text;

@@ -6,12 +6,20 @@
 #include <memory>
 
 namespace corvane::util {
+namespace {
+
+struct WinTextTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kNotUtf8{CORVANE_TEXT("not valid UTF-8: %1")};
+};
+
+}  // namespace
 
 Result<std::wstring> toWide(std::string_view utf8) {
     if (utf8.empty()) return std::wstring();
     const int in = static_cast<int>(utf8.size());
     const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), in, nullptr, 0);
-    if (n <= 0) return failure("not valid UTF-8: " + std::string(utf8));
+    if (n <= 0) return failure(WinTextTexts::kNotUtf8, utf8);
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), in, wide.data(), n);
     return wide;

@@ -1,0 +1,31 @@
+#include "util/error.h"
+
+namespace corvane::util {
+
+std::string format(std::string_view templ, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(templ.size());
+    for (std::size_t i = 0; i < templ.size(); ++i) {
+        const char next = i + 1 < templ.size() ? templ[i + 1] : '\0';
+        const auto n = static_cast<std::size_t>(next - '1');
+        if (templ[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+            out += args[n];
+            ++i;
+        } else {
+            out += templ[i];
+        }
+    }
+    return out;
+}
+
+void Error::finish() {
+    std::vector<std::string> filled;
+    filled.reserve(args.size());
+    for (const Arg& arg : args) {
+        const auto* error = std::get_if<std::shared_ptr<const Error>>(&arg);
+        filled.push_back(error != nullptr ? (*error)->message : std::get<std::string>(arg));
+    }
+    message = format(text, filled);
+}
+
+}  // namespace corvane::util
