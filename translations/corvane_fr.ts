@@ -27,7 +27,7 @@
         <source>Remember just one password and a PIN
 for all the passwords you&apos;ll ever need!</source>
         <translation>Retenez un seul mot de passe et un PIN
-pour tous les mots de passe dont vous aurez besoin !</translation>
+pour tous les mots de passe dont vous aurez besoin&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@ pour tous les mots de passe dont vous aurez besoin !</translation>
     <message>
         <source>Would you like CorVane to remember your password and PIN whilst it is running?</source>
         <translation>Voulez-vous que CorVane mémorise votre mot de passe maître
-et votre PIN pendant son fonctionnement ?</translation>
+et votre PIN pendant son fonctionnement&#xa0;?</translation>
     </message>
     <message>
         <source>This is only recommended on a private computer.</source>
@@ -113,7 +113,7 @@ et votre PIN pendant son fonctionnement ?</translation>
     <name>Choices</name>
     <message>
         <source>your choice was not saved, so it holds only until CorVane quits: %1</source>
-        <translation>votre choix n&apos;a pas été enregistré ; il ne vaut donc que jusqu&apos;à la fermeture de CorVane : %1</translation>
+        <translation>votre choix n&apos;a pas été enregistré&#xa0;; il ne vaut donc que jusqu&apos;à la fermeture de CorVane&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -121,6 +121,438 @@ et votre PIN pendant son fonctionnement ?</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Start at Login could not be turned on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s path, and the system&apos;s reason it could not be changed.
+----------
+The store file&apos;s path, and why its records could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another program and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a program path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER\%1\CorVane: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secure random source failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encryption failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message authentication failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMAC-SHA-256 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stayed locked by another program for %2 seconds; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stayed in place for %2 seconds: another copy of CorVane is saving, or one that stopped left it (remove it if no copy runs); nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept removing the lock file beside %1; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open %1: %2</source>
+        <extracomment>&quot;open&quot;, &quot;stat&quot; and the like name the failed system call; %1 is a path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stat %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sync %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename %1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chmod %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>readlink %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is not a regular file; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; refusing to lock through it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not support file locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner-only access: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only (its Read-only attribute is set); nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename %1 %2: %3 (another program keeps the file open; close it and try again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link; refusing to lock through it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file system does not support file locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>null</source>
+        <extracomment>A value read from a settings file; fills %1 of &quot;json: cannot read %1 ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: line %1, column %2: unexpected end of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: line %1, column %2: unexpected &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: line %1, column %2: unexpected byte 0x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: line %1, column %2: invalid UTF-8 byte 0x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: invalid NUL byte at offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: binary values are not JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: cannot read %1 where an object is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: cannot read %1 where an array is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: cannot read %1 into &quot;%2&quot;, which takes a boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: cannot read %1 into &quot;%2&quot;, which takes an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: cannot read %1 into &quot;%2&quot;, which takes a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid UTF-8: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argon2id parameters out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory: Argon2id&apos;s %1 MiB could not be reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, there&apos;s a problem with your PIN. It must consist of 4 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, there&apos;s a problem with your PIN. You can only use numbers and it must be 4 digits in length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, Your PIN number cannot be 0000!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You appear to have forgotten to enter your master password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: We recommend that your master password is at least 8 characters in length. It&apos;s the only one you&apos;ll need to remember - so make it good!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, the password length cannot be more than 1024 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, Argon2id (v3) passwords must be at least 2 characters long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the crypto library cannot compute HMAC-SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Argon2id derivation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-test failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-test failed: CorVane&apos;s own %1 gives a wrong answer; this build or this CPU is faulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged: at %2 bytes it is too short to be an account store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong passcode/PIN or corrupt store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the account store file was changed by another program and no longer opens with this passcode and PIN; nothing was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the account store is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open store: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>store key derivation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid store key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ciphertext too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crypto self-test failed: the crypto library fails AES-256-GCM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid time &quot;%1&quot;: expected RFC 3339</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 earlier copies are kept already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the settings were not saved, so that it is not lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is malformed and no copy of it could be kept (%2); the settings were not saved, so that it is not lost: move it away or repair it, then save again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is malformed (%2) and could not be kept: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is malformed (%2); it was kept as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -162,7 +594,7 @@ et votre PIN pendant son fonctionnement ?</translation>
     </message>
     <message>
         <source>Show or hide %1</source>
-        <translation>Afficher ou masquer : %1</translation>
+        <translation>Afficher ou masquer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -209,7 +641,7 @@ et votre PIN pendant son fonctionnement ?</translation>
     </message>
     <message>
         <source>Note: passwords are NOT stored — regenerate using your passcode and PIN.</source>
-        <translation>Remarque : les mots de passe ne sont PAS enregistrés —
+        <translation>Remarque&#xa0;: les mots de passe ne sont PAS enregistrés —
 régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
 </context>
@@ -267,14 +699,14 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
     <message>
         <source>Lengt&amp;h:</source>
-        <translation>Lo&amp;ngueur :</translation>
+        <translation>Lo&amp;ngueur&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>corvane::ui::FingerprintBadge</name>
     <message>
         <source>Your passcode fingerprint: if it looks different from usual, check for a typo.</source>
-        <translation>Empreinte de votre mot de passe maître : si elle diffère de l&apos;habitude, vérifiez la saisie.</translation>
+        <translation>Empreinte de votre mot de passe maître&#xa0;: si elle diffère de l&apos;habitude, vérifiez la saisie.</translation>
     </message>
     <message>
         <source>Passcode fingerprint</source>
@@ -282,7 +714,12 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
     <message>
         <source>No fingerprint: %1</source>
-        <translation>Pas d&apos;empreinte : %1</translation>
+        <translation>Pas d&apos;empreinte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A coloured symbol of the passcode fingerprint, read out: %1 a colour, %2 a symbol.</extracomment>
+        <translation type="unfinished">%1&#xa0;s {1 %2?}</translation>
     </message>
 </context>
 <context>
@@ -293,7 +730,7 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
     <message>
         <source>The account store could not be read: %1</source>
-        <translation>Le coffre des comptes n&apos;a pas pu être lu : %1</translation>
+        <translation>Le coffre des comptes n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Generating the password</source>
@@ -313,7 +750,7 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
     <message>
         <source>For security reasons, the clipboard will be wiped in %1 seconds.</source>
-        <translation>Par sécurité, le presse-papiers sera effacé dans %1 secondes.</translation>
+        <translation>Par sécurité, le presse-papiers sera effacé dans %1&#xa0;secondes.</translation>
     </message>
     <message>
         <source>&amp;Do not show this message again.</source>
@@ -433,7 +870,7 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     </message>
     <message>
         <source>Your generated password:</source>
-        <translation>Votre mot de passe généré :</translation>
+        <translation>Votre mot de passe généré&#xa0;:</translation>
     </message>
     <message>
         <source>v%1</source>
@@ -467,9 +904,9 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
         <source>CorVane could not read its preferences: %1.
 
 It starts with blank settings; %2</source>
-        <translation>CorVane n&apos;a pas pu lire ses préférences : %1.
+        <translation>CorVane n&apos;a pas pu lire ses préférences&#xa0;: %1.
 
-Il démarre avec des paramètres vierges ; %2</translation>
+Il démarre avec des paramètres vierges&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -516,7 +953,7 @@ Il démarre avec des paramètres vierges ; %2</translation>
     </message>
     <message>
         <source>%1 belongs to another program; CorVane leaves it as it is.</source>
-        <translation>%1 est géré par un autre programme ; CorVane n&apos;y touche pas.</translation>
+        <translation>%1 est géré par un autre programme&#xa0;; CorVane n&apos;y touche pas.</translation>
     </message>
     <message>
         <source>&amp;Account Store</source>
@@ -544,7 +981,7 @@ Il démarre avec des paramètres vierges ; %2</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>Sa&amp;ve Settings</source>

@@ -15,42 +15,49 @@ namespace corvane::core {
 
 struct FingerprintSymbol {
     std::string_view glyph;  // UTF-8, in fonts that every desktop has
-    std::string_view name;   // for screen readers
+    const char* name;        // for screen readers
 };
 struct FingerprintColour {
     std::uint32_t rgb;  // 0xRRGGBB, readable on light and dark backgrounds
-    std::string_view name;
+    const char* name;
 };
 
-inline constexpr std::array<FingerprintSymbol, 16> kFingerprintSymbols{{
-    {"\u25CF", "circle"},
-    {"\u25A0", "square"},
-    {"\u25B2", "triangle"},
-    {"\u25BC", "down triangle"},
-    {"\u25C6", "diamond"},
-    {"\u2605", "star"},
-    {"\u2665", "heart"},
-    {"\u2663", "club"},
-    {"\u2660", "spade"},
-    {"\u271A", "cross"},
-    {"\u2716", "x"},
-    {"\u25D0", "half circle"},
-    {"\u273F", "flower"},
-    {"\u2600", "sun"},
-    {"\u266A", "note"},
-    {"\u263E", "moon"},
-}};
+// In a struct of their own so that the translation tools find the names,
+// which the desktop reads out in the user's language.
+struct FingerprintTables {
+    CORVANE_MESSAGES(Message)
+    static constexpr std::array<FingerprintSymbol, 16> kSymbols{{
+        {"\u25CF", CORVANE_TEXT("circle")},
+        {"\u25A0", CORVANE_TEXT("square")},
+        {"\u25B2", CORVANE_TEXT("triangle")},
+        {"\u25BC", CORVANE_TEXT("down triangle")},
+        {"\u25C6", CORVANE_TEXT("diamond")},
+        {"\u2605", CORVANE_TEXT("star")},
+        {"\u2665", CORVANE_TEXT("heart")},
+        {"\u2663", CORVANE_TEXT("club")},
+        {"\u2660", CORVANE_TEXT("spade")},
+        {"\u271A", CORVANE_TEXT("cross")},
+        {"\u2716", CORVANE_TEXT("x")},
+        {"\u25D0", CORVANE_TEXT("half circle")},
+        {"\u273F", CORVANE_TEXT("flower")},
+        {"\u2600", CORVANE_TEXT("sun")},
+        {"\u266A", CORVANE_TEXT("note")},
+        {"\u263E", CORVANE_TEXT("moon")},
+    }};
 
-inline constexpr std::array<FingerprintColour, 8> kFingerprintColours{{
-    {0xD32F2F, "red"},
-    {0xEF6C00, "orange"},
-    {0xC9A000, "gold"},
-    {0x2E7D32, "green"},
-    {0x00838F, "teal"},
-    {0x1565C0, "blue"},
-    {0x7B1FA2, "purple"},
-    {0xC2185B, "pink"},
-}};
+    static constexpr std::array<FingerprintColour, 8> kColours{{
+        {0xD32F2F, CORVANE_TEXT("red")},
+        {0xEF6C00, CORVANE_TEXT("orange")},
+        {0xC9A000, CORVANE_TEXT("gold")},
+        {0x2E7D32, CORVANE_TEXT("green")},
+        {0x00838F, CORVANE_TEXT("teal")},
+        {0x1565C0, CORVANE_TEXT("blue")},
+        {0x7B1FA2, CORVANE_TEXT("purple")},
+        {0xC2185B, CORVANE_TEXT("pink")},
+    }};
+};
+inline constexpr const auto& kFingerprintSymbols = FingerprintTables::kSymbols;
+inline constexpr const auto& kFingerprintColours = FingerprintTables::kColours;
 
 struct FingerprintMark {
     std::size_t symbol;  // index into kFingerprintSymbols

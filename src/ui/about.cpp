@@ -60,10 +60,9 @@ void ShowAbout(QWidget* asking) {
     version->setObjectName("aboutVersionLabel");
     layout->addWidget(version);
     layout->addWidget(makeSeparator());
-    layout->addWidget(
-        makeLabel(About::tr("Remember just one password and a PIN\n"
-                           "for all the passwords you'll ever need!"),
-                  false, true));
+    layout->addWidget(makeLabel(About::tr("Remember just one password and a PIN\n"
+                                          "for all the passwords you'll ever need!"),
+                                false, true));
     layout->addWidget(makeSeparator());
     layout->addWidget(makeLabel(u"Halvord Ltd"_s));
     layout->addWidget(makeLabel(u"https://corvane.app"_s));

@@ -40,9 +40,9 @@ struct AccountList {
 };
 
 constexpr std::array<const char*, 6> kColumns{
-    QT_TRANSLATE_NOOP("AccountList", "Account"), QT_TRANSLATE_NOOP("AccountList", "Length"),
+    QT_TRANSLATE_NOOP("AccountList", "Account"),       QT_TRANSLATE_NOOP("AccountList", "Length"),
     QT_TRANSLATE_NOOP("AccountList", "Special Chars"), QT_TRANSLATE_NOOP("AccountList", "Version"),
-    QT_TRANSLATE_NOOP("AccountList", "Algorithm"), QT_TRANSLATE_NOOP("AccountList", "Created")};
+    QT_TRANSLATE_NOOP("AccountList", "Algorithm"),     QT_TRANSLATE_NOOP("AccountList", "Created")};
 
 constexpr auto kDoubleSelection = 500ms;
 

@@ -1,5 +1,6 @@
 #include "ui/fingerprint_badge.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -21,8 +22,10 @@ QString usualToolTip() {
 }
 
 QString describe(const core::FingerprintMark& mark) {
-    return QString::fromUtf8(core::kFingerprintColours[mark.colour].name) + QLatin1Char(' ') +
-           QString::fromUtf8(core::kFingerprintSymbols[mark.symbol].name);
+    //: A coloured symbol of the passcode fingerprint, read out: %1 a colour, %2 a symbol.
+    return FingerprintBadge::tr("%1 %2").arg(
+        QCoreApplication::translate("Message", core::kFingerprintColours[mark.colour].name),
+        QCoreApplication::translate("Message", core::kFingerprintSymbols[mark.symbol].name));
 }
 
 }  // namespace

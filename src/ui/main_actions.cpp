@@ -215,9 +215,9 @@ void MainWindow::copyPassword() {
     const CheckDialog notice{
         .objectName = u"clipboardNotice"_s,
         .title = tr("Password in clipboard"),
-        .lines = {tr("The password has been copied to your clipboard."),
-                  tr("For security reasons, the clipboard will be wiped in %1 seconds.")
-                      .arg(seconds)},
+        .lines =
+            {tr("The password has been copied to your clipboard."),
+             tr("For security reasons, the clipboard will be wiped in %1 seconds.").arg(seconds)},
         .checkText = tr("&Do not show this message again."),
         .confirmText = {},
         .dismissText = tr("&OK"),

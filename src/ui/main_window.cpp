@@ -103,8 +103,9 @@ void MainWindow::buildControls() {
     // Where "+" needs Shift, Ctrl with the "=" key under it means the same.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), versionButton_,
                   [this] { versionButton_->animateClick(); });
-    versionButton_->setToolTip(tr("Next password version (%1)").arg(
-        versionButton_->shortcut().toString(QKeySequence::NativeText)));
+    versionButton_->setToolTip(
+        tr("Next password version (%1)")
+            .arg(versionButton_->shortcut().toString(QKeySequence::NativeText)));
     versionButton_->setAccessibleName(tr("Next password version"));
 
     passcodeEntry_ = makeSecretEntry(tr("Passcode"), tr("Master passcode"));
@@ -444,10 +445,12 @@ std::unique_ptr<MainWindow> ShowMainWindow(AppState& state, std::chrono::millise
         // Only a file of which a copy was kept is replaced; any other is
         // left alone, and so a save is refused while it stays.
         const QString next = state.PrefsProblem->is(util::ErrorKind::Replaceable)
-                                 ? MainWindow::tr("the next change of a setting writes a new "
-                                                  "preferences file.")
-                                 : MainWindow::tr("changed settings are not saved until that file "
-                                                  "is moved away or repaired.");
+                                 ? MainWindow::tr(
+                                       "the next change of a setting writes a new "
+                                       "preferences file.")
+                                 : MainWindow::tr(
+                                       "changed settings are not saved until that file "
+                                       "is moved away or repaired.");
         showInformation(window.get(), MainWindow::tr("Preferences"),
                         MainWindow::tr("CorVane could not read its preferences: %1.\n\nIt starts "
                                        "with blank settings; %2")

@@ -52,9 +52,8 @@ QLineEdit* makeSecretEntry(const QString& label, const QString& placeholder) {
     // the Tab order; the keyboard reaches it from its entry.
     reveal->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     reveal->setShortcutContext(Qt::WidgetShortcut);
-    reveal->setToolTip(
-        SecretEntry::tr("Show or hide (%1)")
-            .arg(reveal->shortcut().toString(QKeySequence::NativeText)));
+    reveal->setToolTip(SecretEntry::tr("Show or hide (%1)")
+                           .arg(reveal->shortcut().toString(QKeySequence::NativeText)));
     for (QObject* button : reveal->associatedObjects()) {
         if (auto* widget = qobject_cast<QWidget*>(button); widget != nullptr && widget != entry) {
             widget->setObjectName(u"revealToggle"_s);

@@ -39,6 +39,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using util::Text;
+
+struct SettingsTexts {
+    CORVANE_MESSAGES(Message)
+    static constexpr Text kLoginOn{CORVANE_TEXT("Start at Login could not be turned on: %1")};
+    static constexpr Text kLoginOff{CORVANE_TEXT("Start at Login could not be turned off: %1")};
+};
+
 // The delay slider moves in whole steps of five seconds, from 10 to 120.
 constexpr int kDelayStep = 5;
 
@@ -67,9 +75,9 @@ public:
         browseButton_ = makeButton("browseButton", tr("&Browse\u2026"));
 
         // One flowing sentence: a fixed line break plus wrapping left a lone word.
-        auto* storeNote = new QLabel(
-            tr("The store unlocks automatically using your passcode and PIN "
-               "when you generate a password."));
+        auto* storeNote =
+            new QLabel(tr("The store unlocks automatically using your passcode and PIN "
+                          "when you generate a password."));
         storeNote->setObjectName("storeNote");
         storeNote->setWordWrap(true);
 
@@ -105,8 +113,8 @@ public:
         loginNote->setWordWrap(true);
         if (login == util::LoginStart::Foreign) {
             loginCheck_->setEnabled(false);
-            loginNote->setText(tr("%1 belongs to another program; CorVane leaves it as it is.").arg(
-                QString::fromStdString(util::loginEntryName())));
+            loginNote->setText(tr("%1 belongs to another program; CorVane leaves it as it is.")
+                                   .arg(QString::fromStdString(util::loginEntryName())));
             loginCheck_->setToolTip(loginNote->text());
             loginCheck_->setAccessibleDescription(loginNote->text());
         }
@@ -243,10 +251,8 @@ private:
         if (auto saved = prefs.Save(); !saved) return saved;
         if (login == (util::startsAtLogin(program) == util::LoginStart::On)) return {};
         if (auto set = util::setStartAtLogin(login, program); !set) {
-            return std::unexpected(
-                util::Error::wrap(login ? "Start at Login could not be turned on: "
-                                        : "Start at Login could not be turned off: ",
-                                  set.error()));
+            return std::unexpected(util::Error::wrap(
+                login ? SettingsTexts::kLoginOn : SettingsTexts::kLoginOff, set.error()));
         }
         return {};
     }

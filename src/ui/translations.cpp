@@ -6,11 +6,16 @@
 
 #include <memory>
 
+// Compiled into this static library, so nothing would pull them into a
+// program without this reference (Qt's macro cannot be used in a namespace).
+static void initTranslations() { Q_INIT_RESOURCE(translations); }
+
 namespace corvane::ui {
 
 using namespace Qt::StringLiterals;
 
 QString installTranslations(QCoreApplication& app, const QLocale& locale) {
+    initTranslations();
     for (QString language : locale.uiLanguages()) {
         language.replace(u'-', u'_');
         // The texts are written in English: a translation would only differ.

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, EveryControlOfEveryWindowHasAnAccessibleName) {
         }
     }
 
-    expectNamed(showError(window_.get(), "a message"));
+    expectNamed(showError(window_.get(), u"a message"_s));
     promptCachePreference(*state_, window_.get(), "correct horse", "1234");
     expectNamed(visibleWindow(u"cacheQuestion"_s));
 }

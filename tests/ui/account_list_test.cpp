@@ -68,28 +68,28 @@ TEST(RebuildRows, CollapsesByNameInAnyCaseAndFilters) {
 
 TEST(CellText, ShowsEveryColumn) {
     AccountDetails account{"Mail", -12, true, 4, 1, {}};
-    EXPECT_EQ(cellText(account, 0), "Mail");
-    EXPECT_EQ(cellText(account, 1), "-12");
-    EXPECT_EQ(cellText(account, 2), "Yes");
-    EXPECT_EQ(cellText(account, 3), "4");
-    EXPECT_EQ(cellText(account, 5), "0001-01-01");
+    EXPECT_EQ(cellText(account, 0).toStdString(), "Mail");
+    EXPECT_EQ(cellText(account, 1).toStdString(), "-12");
+    EXPECT_EQ(cellText(account, 2).toStdString(), "Yes");
+    EXPECT_EQ(cellText(account, 3).toStdString(), "4");
+    EXPECT_EQ(cellText(account, 5).toStdString(), "0001-01-01");
     account.SpecialChars = false;
-    EXPECT_EQ(cellText(account, 2), "No");
+    EXPECT_EQ(cellText(account, 2).toStdString(), "No");
 
     for (const auto& [algorithm, label] : {std::pair<std::int64_t, const char*>{0, "Legacy"},
                                            {1, "Argon2id (v3)"},
                                            {2, "Legacy"},
                                            {-1, "Legacy"}}) {
         account.Algorithm = algorithm;
-        EXPECT_EQ(cellText(account, 4), label) << algorithm;
+        EXPECT_EQ(cellText(account, 4).toStdString(), label) << algorithm;
     }
 
     // The date is the one in the offset the time was saved in, not here.
     const auto lateEvening = std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + 23h + 30min;
     account.Created = {lateEvening, 0, 3600};
-    EXPECT_EQ(cellText(account, 5), "2024-03-02");
+    EXPECT_EQ(cellText(account, 5).toStdString(), "2024-03-02");
     account.Created = {lateEvening - 23h, 0, -3600};
-    EXPECT_EQ(cellText(account, 5), "2024-02-29");
+    EXPECT_EQ(cellText(account, 5).toStdString(), "2024-02-29");
 }
 
 TEST(AccountList, NoWindowWithoutAStore) {

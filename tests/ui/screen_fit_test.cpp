@@ -89,8 +89,9 @@ class ScreenFitTest : public MainWindowTest {
 protected:
     static void SetUpTestSuite() {
         const QLocale language(QString::fromLatin1(CORVANE_TEST_LANGUAGE));
-        if (language.language() != QLocale::English)
+        if (language.language() != QLocale::English) {
             ASSERT_FALSE(installTranslations(*qApp, language).isEmpty()) << CORVANE_TEST_LANGUAGE;
+        }
     }
     void SetUp() override {
         MainWindowTest::SetUp();

@@ -14,8 +14,8 @@
 #include "main_window_fixture.h"
 #include "ui/cache_prompt.h"
 #include "ui/dialogs.h"
-#include "ui/tray.h"
 #include "ui/translations.h"
+#include "ui/tray.h"
 
 namespace corvane::ui {
 
@@ -74,6 +74,7 @@ QStringList shownTexts(QWidget* window) {
 void expectUniqueMnemonics(QWidget* window) {
     QSet<QChar> seen;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window) continue;  // a dialog over it has its own
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy())
             text = label->text();
@@ -97,7 +98,8 @@ QList<QWidget*> openEveryWindow(AppState& state, QWidget* main) {
     }
     promptCachePreference(state, main, "correct horse", "1234");
     windows << visibleWindow(u"cacheQuestion"_s);
-    windows << showInformation(main, MainWindow::tr("Saved"), MainWindow::tr("Account information saved."));
+    windows << showInformation(main, MainWindow::tr("Saved"),
+                               MainWindow::tr("Account information saved."));
     return windows;
 }
 
@@ -132,7 +134,9 @@ TEST_F(TranslationTest, EveryTextShownGoesThroughTheTranslations) {
     }
     QMenu* tray = trayMenu(*state_);
     for (const QAction* action : tray->actions()) {
-        if (!action->isSeparator()) EXPECT_TRUE(action->text().startsWith(u'\u00ab'));
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(action->text().startsWith(u'\u00ab')) << action->text().toStdString();
+        }
     }
 }
 
@@ -146,13 +150,15 @@ TEST_F(TranslationTest, ALanguageWithoutATranslationKeepsEnglish) {
     EXPECT_EQ(window_->windowTitle(), u"CorVane Password Manager"_s);
 }
 
-class ShippedLanguage : public TranslationTest, public ::testing::WithParamInterface<const char*> {};
+class ShippedLanguage : public TranslationTest,
+                        public ::testing::WithParamInterface<const char*> {};
 TEST_P(ShippedLanguage, EveryWindowIsTranslatedWithItsOwnMnemonics) {
 #ifdef _WIN32
     GTEST_SKIP() << "Qt's own translations are laid out beside the installed program only";
 #endif
     const QLocale locale(QString::fromLatin1(GetParam()));
-    ASSERT_TRUE(installTranslations(*qApp, locale).startsWith(QLocale::languageToCode(locale.language())));
+    ASSERT_TRUE(
+        installTranslations(*qApp, locale).startsWith(QLocale::languageToCode(locale.language())));
     open();
     EXPECT_NE(window_->windowTitle(), u"CorVane Password Manager"_s);
     EXPECT_NE(find<QAbstractButton>("generateButton")->text(), u"&Generate Password"_s);
