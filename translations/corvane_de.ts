@@ -126,432 +126,432 @@ für alle Passwörter, die Sie je brauchen!</translation>
     <name>Message</name>
     <message>
         <source>Start at Login could not be turned on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der automatische Start beim Anmelden konnte nicht eingeschaltet werden: %1</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der automatische Start beim Anmelden konnte nicht ausgeschaltet werden: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A file&apos;s path, and the system&apos;s reason it could not be changed.
 ----------
 The store file&apos;s path, and why its records could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another program and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu einem anderen Programm und wurde nicht verändert</translation>
     </message>
     <message>
         <source>%1: not a program path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Programmpfad</translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER\%1\CorVane: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HKEY_CURRENT_USER\%1\CorVane: %2</translation>
     </message>
     <message>
         <source>secure random source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die sichere Zufallsquelle ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>encryption failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verschlüsselung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>message authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachrichtenauthentifizierung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>HMAC-SHA-256 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>HMAC-SHA-256 ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1 stayed locked by another program for %2 seconds; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war %2 Sekunden lang von einem anderen Programm gesperrt; es wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>%1 stayed in place for %2 seconds: another copy of CorVane is saving, or one that stopped left it (remove it if no copy runs); nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blieb %2 Sekunden lang bestehen: Entweder speichert gerade eine andere laufende Kopie von CorVane, oder eine beendete Kopie hat die Datei zurückgelassen (löschen Sie sie, wenn keine andere Kopie läuft); es wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>another program kept removing the lock file beside %1; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat die Sperrdatei neben %1 immer wieder entfernt; es wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>open %1: %2</source>
         <extracomment>&quot;open&quot;, &quot;stat&quot; and the like name the failed system call; %1 is a path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>stat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateiinformationen von %1 konnten nicht abgefragt werden: %2</translation>
     </message>
     <message>
         <source>read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>sync %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>close %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschlossen werden: %2</translation>
     </message>
     <message>
         <source>lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden: %2</translation>
     </message>
     <message>
         <source>rename %1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is not a regular file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 Bytes</translation>
     </message>
     <message>
         <source>chmod %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte von %1 konnten nicht geändert werden: %2</translation>
     </message>
     <message>
         <source>readlink %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziel der Verknüpfung %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 leads to %2, which is not a regular file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verweist auf %2, und das ist keine reguläre Datei; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>%1 is a symbolic link; refusing to lock through it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine symbolische Verknüpfung; darüber wird keine Sperre gesetzt</translation>
     </message>
     <message>
         <source>%1 does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterstützt keine Dateisperren</translation>
     </message>
     <message>
         <source>owner-only access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zugriff konnte nicht auf den Eigentümer beschränkt werden: %1</translation>
     </message>
     <message>
         <source>%1 is read-only (its Read-only attribute is set); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt (das Attribut „Schreibgeschützt“ ist gesetzt); es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>rename %1 %2: %3 (another program keeps the file open; close it and try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3 (ein anderes Programm hält die Datei geöffnet; schließen Sie es und versuchen Sie es erneut)</translation>
     </message>
     <message>
         <source>%1 is a link; refusing to lock through it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung; darüber wird keine Sperre gesetzt</translation>
     </message>
     <message>
         <source>%1: the file system does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Dateisystem unterstützt keine Dateisperren</translation>
     </message>
     <message>
         <source>null</source>
         <extracomment>A value read from a settings file; fills %1 of &quot;json: cannot read %1 ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wahrheitswert</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1</translation>
     </message>
     <message>
         <source>a number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>json: Zeile %1, Spalte %2: unerwartetes Ende des Textes</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>json: Zeile %1, Spalte %2: unerwartetes Zeichen &apos;%3&apos;</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected byte 0x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>json: Zeile %1, Spalte %2: unerwartetes Byte 0x%3</translation>
     </message>
     <message>
         <source>json: line %1, column %2: invalid UTF-8 byte 0x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>json: Zeile %1, Spalte %2: ungültiges UTF-8-Byte 0x%3</translation>
     </message>
     <message>
         <source>json: invalid NUL byte at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>json: ungültiges NUL-Byte an Position %1</translation>
     </message>
     <message>
         <source>json: binary values are not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>json: Binärwerte sind kein JSON</translation>
     </message>
     <message>
         <source>json: cannot read %1 where an object is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>json: erwartet wird ein Objekt, gefunden wurde %1</translation>
     </message>
     <message>
         <source>json: cannot read %1 where an array is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>json: erwartet wird ein Array, gefunden wurde %1</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>json: &quot;%2&quot; erwartet einen Wahrheitswert, gefunden wurde %1</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>json: &quot;%2&quot; erwartet eine ganze Zahl, gefunden wurde %1</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes a string</source>
-        <translation type="unfinished"></translation>
+        <translation>json: &quot;%2&quot; erwartet eine Zeichenkette, gefunden wurde %1</translation>
     </message>
     <message>
         <source>json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>json: %1</translation>
     </message>
     <message>
         <source>not valid UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges UTF-8: %1</translation>
     </message>
     <message>
         <source>Argon2id parameters out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon2id-Parameter außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>out of memory: Argon2id&apos;s %1 MiB could not be reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genügend Arbeitsspeicher: die %1 MiB für Argon2id konnten nicht reserviert werden</translation>
     </message>
     <message>
         <source>Sorry, there&apos;s a problem with your PIN. It must consist of 4 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider gibt es ein Problem mit Ihrer PIN. Sie muss aus 4 Ziffern bestehen.</translation>
     </message>
     <message>
         <source>Sorry, there&apos;s a problem with your PIN. You can only use numbers and it must be 4 digits in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider gibt es ein Problem mit Ihrer PIN. Sie darf nur Ziffern enthalten und muss 4 Stellen lang sein.</translation>
     </message>
     <message>
         <source>Sorry, Your PIN number cannot be 0000!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre PIN darf leider nicht 0000 sein!</translation>
     </message>
     <message>
         <source>You appear to have forgotten to enter your master password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben anscheinend vergessen, Ihr Master-Passwort einzugeben!</translation>
     </message>
     <message>
         <source>Warning: We recommend that your master password is at least 8 characters in length. It&apos;s the only one you&apos;ll need to remember - so make it good!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Wir empfehlen ein Master-Passwort mit mindestens 8 Zeichen. Es ist das einzige, das Sie sich merken müssen – wählen Sie also ein gutes!</translation>
     </message>
     <message>
         <source>Sorry, the password length cannot be more than 1024 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf leider nicht länger als 1024 Zeichen sein.</translation>
     </message>
     <message>
         <source>Sorry, Argon2id (v3) passwords must be at least 2 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter mit Argon2id (v3) müssen leider mindestens 2 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>the crypto library cannot compute HMAC-SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kryptobibliothek kann HMAC-SHA-256 nicht berechnen</translation>
     </message>
     <message>
         <source>the Argon2id derivation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Argon2id-Ableitung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>self-test failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Selbsttest ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>self-test failed: CorVane&apos;s own %1 gives a wrong answer; this build or this CPU is faulty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Selbsttest ist fehlgeschlagen: CorVanes eigene Umsetzung von %1 liefert ein falsches Ergebnis; dieser Build oder dieser Prozessor ist fehlerhaft</translation>
     </message>
     <message>
         <source>%1 is damaged: at %2 bytes it is too short to be an account store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Mit %2 Bytes ist die Datei zu kurz für einen Kontenspeicher</translation>
     </message>
     <message>
         <source>wrong passcode/PIN or corrupt store</source>
-        <translation type="unfinished"></translation>
+        <translation>falsches Master-Passwort bzw. falsche PIN oder beschädigter Kontenspeicher</translation>
     </message>
     <message>
         <source>the account store file was changed by another program and no longer opens with this passcode and PIN; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei des Kontenspeichers wurde von einem anderen Programm geändert und lässt sich mit diesem Master-Passwort und dieser PIN nicht mehr öffnen; es wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>the account store is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kontenspeicher ist geschlossen</translation>
     </message>
     <message>
         <source>open store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kontenspeicher konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>store key derivation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ableitung des Kontenspeicher-Schlüssels ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>invalid store key</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Kontenspeicher-Schlüssel</translation>
     </message>
     <message>
         <source>ciphertext too short</source>
-        <translation type="unfinished"></translation>
+        <translation>die verschlüsselten Daten sind zu kurz</translation>
     </message>
     <message>
         <source>crypto self-test failed: the crypto library fails AES-256-GCM</source>
-        <translation type="unfinished"></translation>
+        <translation>der Krypto-Selbsttest ist fehlgeschlagen: die Kryptobibliothek liefert bei AES-256-GCM falsche Ergebnisse</translation>
     </message>
     <message>
         <source>invalid time &quot;%1&quot;: expected RFC 3339</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zeitangabe &quot;%1&quot;: erwartet wird RFC 3339</translation>
     </message>
     <message>
         <source>%1 earlier copies are kept already</source>
-        <translation type="unfinished"></translation>
+        <translation>es werden bereits %1 frühere Kopien aufbewahrt</translation>
     </message>
     <message>
         <source>%1; the settings were not saved, so that it is not lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die Einstellungen wurden nicht gespeichert, damit die Datei nicht verloren geht</translation>
     </message>
     <message>
         <source>%1 is malformed and no copy of it could be kept (%2); the settings were not saved, so that it is not lost: move it away or repair it, then save again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlerhaft, und es konnte keine Kopie davon aufbewahrt werden (%2); die Einstellungen wurden nicht gespeichert, damit die Datei nicht verloren geht: Verschieben oder reparieren Sie sie und speichern Sie dann erneut</translation>
     </message>
     <message>
         <source>%1 is malformed (%2) and could not be kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlerhaft (%2) und konnte nicht aufbewahrt werden: %3</translation>
     </message>
     <message>
         <source>%1 is malformed (%2); it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlerhaft (%2); die Datei wurde als %3 aufbewahrt</translation>
     </message>
     <message>
         <source>circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>down triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>umgekehrtes Dreieck</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleeblatt</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>half circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbkreis</translation>
     </message>
     <message>
         <source>flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Blume</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiknote</translation>
     </message>
     <message>
         <source>moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pink</translation>
     </message>
 </context>
 <context>
@@ -717,7 +717,7 @@ The store file&apos;s path, and why its records could not be read.</extracomment
     <message>
         <source>%1 %2</source>
         <extracomment>A coloured symbol of the passcode fingerprint, read out: %1 a colour, %2 a symbol.</extracomment>
-        <translation type="unfinished">%1 s {1 %2?}</translation>
+        <translation>%2 in %1</translation>
     </message>
 </context>
 <context>

@@ -127,432 +127,432 @@ et votre PIN pendant son fonctionnement&#xa0;?</translation>
     <name>Message</name>
     <message>
         <source>Start at Login could not be turned on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lancement à la connexion n&apos;a pas pu être activé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lancement à la connexion n&apos;a pas pu être désactivé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A file&apos;s path, and the system&apos;s reason it could not be changed.
 ----------
 The store file&apos;s path, and why its records could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another program and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est géré par un autre programme et a été laissé tel quel</translation>
     </message>
     <message>
         <source>%1: not a program path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas le chemin d&apos;un programme</translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER\%1\CorVane: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HKEY_CURRENT_USER\%1\CorVane&#xa0;: %2</translation>
     </message>
     <message>
         <source>secure random source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la source d&apos;aléa sécurisée a échoué</translation>
     </message>
     <message>
         <source>encryption failed</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffrement a échoué</translation>
     </message>
     <message>
         <source>message authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;authentification du message a échoué</translation>
     </message>
     <message>
         <source>HMAC-SHA-256 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de HMAC-SHA-256</translation>
     </message>
     <message>
         <source>%1 stayed locked by another program for %2 seconds; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est resté verrouillé par un autre programme pendant %2&#xa0;secondes&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>%1 stayed in place for %2 seconds: another copy of CorVane is saving, or one that stopped left it (remove it if no copy runs); nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est resté en place pendant %2&#xa0;secondes&#xa0;: une autre instance de CorVane est en train d&apos;enregistrer, ou une instance arrêtée l&apos;a laissé (supprimez-le si aucune instance n&apos;est en cours d&apos;exécution)&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>another program kept removing the lock file beside %1; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme n&apos;a cessé de supprimer le fichier de verrouillage placé à côté de %1&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>open %1: %2</source>
         <extracomment>&quot;open&quot;, &quot;stat&quot; and the like name the failed system call; %1 is a path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>stat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture des informations de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>sync %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>synchronisation de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>close %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fermeture de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillage de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>rename %1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>renommage de %1 en %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is not a regular file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2&#xa0;octets</translation>
     </message>
     <message>
         <source>chmod %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>modification des droits de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>readlink %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture du lien %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 leads to %2, which is not a regular file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mène à %2, qui n&apos;est pas un fichier ordinaire&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 is a symbolic link; refusing to lock through it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique&#xa0;; verrouillage à travers ce lien refusé</translation>
     </message>
     <message>
         <source>%1 does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas en charge le verrouillage de fichiers</translation>
     </message>
     <message>
         <source>owner-only access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accès réservé au propriétaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is read-only (its Read-only attribute is set); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule (son attribut Lecture seule est activé)&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>rename %1 %2: %3 (another program keeps the file open; close it and try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>renommage de %1 en %2&#xa0;: %3 (un autre programme garde le fichier ouvert&#xa0;; fermez-le et réessayez)</translation>
     </message>
     <message>
         <source>%1 is a link; refusing to lock through it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien&#xa0;; verrouillage à travers ce lien refusé</translation>
     </message>
     <message>
         <source>%1: the file system does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le système de fichiers ne prend pas en charge le verrouillage de fichiers</translation>
     </message>
     <message>
         <source>null</source>
         <extracomment>A value read from a settings file; fills %1 of &quot;json: cannot read %1 ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la valeur null</translation>
     </message>
     <message>
         <source>a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>un booléen</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1</translation>
     </message>
     <message>
         <source>a number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre hors limites</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>un tableau</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>json: ligne %1, colonne %2&#xa0;: fin du texte inattendue</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>json: ligne %1, colonne %2&#xa0;: «&#xa0;%3&#xa0;» inattendu</translation>
     </message>
     <message>
         <source>json: line %1, column %2: unexpected byte 0x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>json: ligne %1, colonne %2&#xa0;: octet 0x%3 inattendu</translation>
     </message>
     <message>
         <source>json: line %1, column %2: invalid UTF-8 byte 0x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>json: ligne %1, colonne %2&#xa0;: octet UTF-8 0x%3 non valide</translation>
     </message>
     <message>
         <source>json: invalid NUL byte at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>json: octet NUL non valide à la position %1</translation>
     </message>
     <message>
         <source>json: binary values are not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>json: les valeurs binaires ne sont pas du JSON</translation>
     </message>
     <message>
         <source>json: cannot read %1 where an object is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>json: impossible de lire %1 là où un objet est attendu</translation>
     </message>
     <message>
         <source>json: cannot read %1 where an array is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>json: impossible de lire %1 là où un tableau est attendu</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>json: impossible de lire %1 dans «&#xa0;%2&#xa0;», qui attend un booléen</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>json: impossible de lire %1 dans «&#xa0;%2&#xa0;», qui attend un entier</translation>
     </message>
     <message>
         <source>json: cannot read %1 into &quot;%2&quot;, which takes a string</source>
-        <translation type="unfinished"></translation>
+        <translation>json: impossible de lire %1 dans «&#xa0;%2&#xa0;», qui attend une chaîne</translation>
     </message>
     <message>
         <source>json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>json: %1</translation>
     </message>
     <message>
         <source>not valid UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Argon2id parameters out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres Argon2id hors limites</translation>
     </message>
     <message>
         <source>out of memory: Argon2id&apos;s %1 MiB could not be reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante&#xa0;: les %1&#xa0;Mio nécessaires à Argon2id n&apos;ont pas pu être réservés</translation>
     </message>
     <message>
         <source>Sorry, there&apos;s a problem with your PIN. It must consist of 4 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, votre PIN pose problème. Il doit comporter 4&#xa0;chiffres.</translation>
     </message>
     <message>
         <source>Sorry, there&apos;s a problem with your PIN. You can only use numbers and it must be 4 digits in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, votre PIN pose problème. Il ne peut contenir que des chiffres et doit en comporter exactement 4.</translation>
     </message>
     <message>
         <source>Sorry, Your PIN number cannot be 0000!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, votre PIN ne peut pas être 0000&#xa0;!</translation>
     </message>
     <message>
         <source>You appear to have forgotten to enter your master password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous semblez avoir oublié de saisir votre mot de passe maître&#xa0;!</translation>
     </message>
     <message>
         <source>Warning: We recommend that your master password is at least 8 characters in length. It&apos;s the only one you&apos;ll need to remember - so make it good!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: nous vous recommandons un mot de passe maître d&apos;au moins 8&#xa0;caractères. C&apos;est le seul que vous aurez à retenir, alors choisissez-le bien&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry, the password length cannot be more than 1024 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la longueur du mot de passe ne peut pas dépasser 1024&#xa0;caractères.</translation>
     </message>
     <message>
         <source>Sorry, Argon2id (v3) passwords must be at least 2 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, les mots de passe Argon2id (v3) doivent comporter au moins 2&#xa0;caractères.</translation>
     </message>
     <message>
         <source>the crypto library cannot compute HMAC-SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque cryptographique ne sait pas calculer HMAC-SHA-256</translation>
     </message>
     <message>
         <source>the Argon2id derivation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la dérivation Argon2id a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>self-test failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;autotest&#xa0;: %1</translation>
     </message>
     <message>
         <source>self-test failed: CorVane&apos;s own %1 gives a wrong answer; this build or this CPU is faulty</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;autotest&#xa0;: l&apos;implémentation de %1 propre à CorVane donne un résultat erroné&#xa0;; cette version du programme ou ce processeur est défectueux</translation>
     </message>
     <message>
         <source>%1 is damaged: at %2 bytes it is too short to be an account store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé&#xa0;: avec %2&#xa0;octets, il est trop court pour être un coffre des comptes</translation>
     </message>
     <message>
         <source>wrong passcode/PIN or corrupt store</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe maître/PIN erroné ou coffre corrompu</translation>
     </message>
     <message>
         <source>the account store file was changed by another program and no longer opens with this passcode and PIN; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier du coffre des comptes a été modifié par un autre programme et ne s&apos;ouvre plus avec ce mot de passe maître et ce PIN&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>the account store is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>le coffre des comptes est fermé</translation>
     </message>
     <message>
         <source>open store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du coffre&#xa0;: %1</translation>
     </message>
     <message>
         <source>store key derivation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la dérivation de la clé du coffre a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>invalid store key</source>
-        <translation type="unfinished"></translation>
+        <translation>clé du coffre non valide</translation>
     </message>
     <message>
         <source>ciphertext too short</source>
-        <translation type="unfinished"></translation>
+        <translation>texte chiffré trop court</translation>
     </message>
     <message>
         <source>crypto self-test failed: the crypto library fails AES-256-GCM</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;autotest cryptographique&#xa0;: la bibliothèque cryptographique échoue sur AES-256-GCM</translation>
     </message>
     <message>
         <source>invalid time &quot;%1&quot;: expected RFC 3339</source>
-        <translation type="unfinished"></translation>
+        <translation>horodatage «&#xa0;%1&#xa0;» non valide&#xa0;: format RFC 3339 attendu</translation>
     </message>
     <message>
         <source>%1 earlier copies are kept already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;copies antérieures sont déjà conservées</translation>
     </message>
     <message>
         <source>%1; the settings were not saved, so that it is not lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; les paramètres n&apos;ont pas été enregistrés, pour que ce fichier ne soit pas perdu</translation>
     </message>
     <message>
         <source>%1 is malformed and no copy of it could be kept (%2); the settings were not saved, so that it is not lost: move it away or repair it, then save again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est mal formé et aucune copie n&apos;a pu en être conservée (%2)&#xa0;; les paramètres n&apos;ont pas été enregistrés, pour que ce fichier ne soit pas perdu&#xa0;: déplacez-le ou réparez-le, puis enregistrez de nouveau</translation>
     </message>
     <message>
         <source>%1 is malformed (%2) and could not be kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est mal formé (%2) et n&apos;a pas pu être conservé&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 is malformed (%2); it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est mal formé (%2)&#xa0;; il a été conservé sous le nom %3</translation>
     </message>
     <message>
         <source>circle</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>carré</translation>
     </message>
     <message>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle</translation>
     </message>
     <message>
         <source>down triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle inversé</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>losange</translation>
     </message>
     <message>
         <source>star</source>
-        <translation type="unfinished"></translation>
+        <translation>étoile</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croix</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>croix oblique</translation>
     </message>
     <message>
         <source>half circle</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-cercle</translation>
     </message>
     <message>
         <source>flower</source>
-        <translation type="unfinished"></translation>
+        <translation>fleur</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation type="unfinished"></translation>
+        <translation>soleil</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>note de musique</translation>
     </message>
     <message>
         <source>moon</source>
-        <translation type="unfinished"></translation>
+        <translation>lune</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune d&apos;or</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu canard</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose</translation>
     </message>
 </context>
 <context>
@@ -719,7 +719,7 @@ régénérez-les avec votre mot de passe maître et votre PIN.</translation>
     <message>
         <source>%1 %2</source>
         <extracomment>A coloured symbol of the passcode fingerprint, read out: %1 a colour, %2 a symbol.</extracomment>
-        <translation type="unfinished">%1&#xa0;s {1 %2?}</translation>
+        <translation>%2 en %1</translation>
     </message>
 </context>
 <context>
