@@ -63,9 +63,9 @@ quoted '"Would you like CorVane to remember your password and PIN whilst it is r
   src/ui/cache_prompt.cpp '"Would you like CorVane to remember your password and PIN whilst it is running?"'
 quoted '"The account store did not open with this passcode and PIN. Check them for a typo."' \
   src/ui/main_actions.cpp '"The account store did not open with this passcode and PIN. Check them for a typo."'
-quoted '"… is not a regular file"' src/util/files_posix.cpp '" is not a regular file"'
+quoted '"… is not a regular file"' src/util/files_platform.h '"%1 is not a regular file"'
 quoted '"… is damaged: at 5 bytes it is too short to be an account store"' \
-  src/store/db.cpp '" bytes it is too short to be an account store"'
+  src/store/db.cpp '"%1 is damaged: at %2 bytes it is too short to be an account store"'
 quoted '`[ kernels  ] checked: …`' tests/core/argon2_test.cpp '"[ kernels  ] checked:"'
 quoted '`[ kernels  ] checked: …`' Makefile "grep -F '[ kernels  ]'"
 

@@ -24,8 +24,8 @@ std::vector<Message> readMessages(const QString& path) {
     QXmlStreamReader xml(&file);
     std::vector<Message> messages;
     QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement()) continue;
         if (xml.name() == u"name"_s) context = xml.readElementText();
         if (xml.name() == u"message"_s) messages.push_back({context, {}, {}, {}});
         if (xml.name() == u"source"_s) messages.back().source = xml.readElementText();
