@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "store/db.h"
 #include "ui/about.h"
@@ -65,7 +66,9 @@ int main(int argc, char** argv) {
     state.Prefs.StoreAccounts = true;
     state.Prefs.CachePassword = true;  // no caching question over the window
     state.Prefs.Algorithm = 1;
-    if (!state.OpenDB(kPasscode, kPIN)) return 1;
+    auto opened = store::Open(state.storeDir(), kPasscode, kPIN);
+    if (!opened) return 1;
+    state.adoptDB(std::move(*opened));
     for (const store::AccountDetails& sample :
          {store::AccountDetails{"webmail-home", 16, true, 1, 1, {}},
           store::AccountDetails{"bank.example.com", 20, true, 2, 1, {}},
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
     ui::showPrintSummary(state, list);
     ok = snap(topLevel(QStringLiteral("summaryWindow")), folder, QStringLiteral("summary.png")) &&
          ok;
-    ui::ShowStoreSettings(state, window.get());
+    ui::ShowStoreSettings(state, window.get(), {});
     ok = snap(topLevel(QStringLiteral("settingsWindow")), folder, QStringLiteral("settings.png")) &&
          ok;
     ui::ShowAbout(window.get());
