@@ -153,9 +153,6 @@ TEST_F(TranslationTest, ALanguageWithoutATranslationKeepsEnglish) {
 class ShippedLanguage : public TranslationTest,
                         public ::testing::WithParamInterface<const char*> {};
 TEST_P(ShippedLanguage, EveryWindowIsTranslatedWithItsOwnMnemonics) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Qt's own translations are laid out beside the installed program only";
-#endif
     const QLocale locale(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(
         installTranslations(*qApp, locale).startsWith(QLocale::languageToCode(locale.language())));
