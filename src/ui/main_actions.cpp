@@ -106,6 +106,7 @@ void MainWindow::showStoreNotice(const util::Result<store::DB>& opened) {
         }
     }
     storeNotice_->setVisible(!opened);
+    fitHeight();
 }
 
 void MainWindow::generatePassword() {

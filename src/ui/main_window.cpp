@@ -211,8 +211,7 @@ void MainWindow::connectControls() {
     });
     connect(passwordTypeSelect_, &QComboBox::currentIndexChanged, this, [this] {
         customLengthRow_->setVisible(selectedCode(*passwordTypeSelect_) == kCustomType);
-        // No empty band where the row was.
-        resize(width(), sizeHint().height());
+        fitHeight();
     });
 
     // Every input the password depends on; the version is cleared in setVersion.
@@ -412,6 +411,13 @@ void MainWindow::openAccountList() {
 
 void MainWindow::openSettings() {
     ShowStoreSettings(state_, this, [this] { showStoreState(); });
+}
+
+void MainWindow::fitHeight() {
+    QLayout* box = layout();
+    box->activate();
+    resize(width(),
+           box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : sizeHint().height());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -77,6 +77,9 @@ private:
     bool adoptStore(util::Result<store::DB>& opened, const std::string& dir);
     // The notice under the password when the store did not open with its secrets.
     void showStoreNotice(const util::Result<store::DB>& opened);
+    // As tall as the contents need at the window's width: a wrapped notice
+    // gets all its lines, a hidden row leaves no empty band.
+    void fitHeight();
     // While Generate derives or Save writes, a bar named after what is `doing`
     // moves and the buttons take no click. The inputs stay open: what is typed
     // meanwhile makes the result under way stale, so it is dropped. Counted,

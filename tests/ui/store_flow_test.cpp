@@ -382,6 +382,8 @@ TEST_F(StoreFlowTest, StoreThatCannotBeReadNamesTheCause) {
         generate(u"1234"_s);
         EXPECT_TRUE(notice->isVisible());
         EXPECT_EQ(notice->text().toStdString(), "The account store could not be read: " + c.cause);
+        // Every line of it, however many the cause wraps to.
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width())) << c.cause;
         std::filesystem::remove(path);
     }
 }
