@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
@@ -128,13 +129,17 @@ void MainWindow::buildControls() {
 
     generateButton_ = makeButton("generateButton", tr("&Generate Password"));
     // Bright only while it can be pressed; disabled it looks like any other.
-    QPalette primary = generateButton_->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        primary.setColor(group, QPalette::Button, primary.color(group, QPalette::Highlight));
-        primary.setColor(group, QPalette::ButtonText,
-                         primary.color(group, QPalette::HighlightedText));
+    // Windows' own style paints the face itself, whatever its colour, so the
+    // highlighted text came out white on a light button there: left as it is.
+    if (generateButton_->style()->name() != u"windowsvista"_s) {
+        QPalette primary = generateButton_->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            primary.setColor(group, QPalette::Button, primary.color(group, QPalette::Highlight));
+            primary.setColor(group, QPalette::ButtonText,
+                             primary.color(group, QPalette::HighlightedText));
+        }
+        generateButton_->setPalette(primary);
     }
-    generateButton_->setPalette(primary);
     resultEntry_ = new QLineEdit;
     resultEntry_->setObjectName("resultEntry");
     resultEntry_->setAccessibleName(tr("Your generated password"));
