@@ -1,6 +1,5 @@
 #include "ui/fingerprint_badge.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -24,8 +23,8 @@ QString usualToolTip() {
 QString describe(const core::FingerprintMark& mark) {
     //: A coloured symbol of the passcode fingerprint, read out: %1 a colour, %2 a symbol.
     return FingerprintBadge::tr("%1 %2").arg(
-        QCoreApplication::translate("Message", core::kFingerprintColours[mark.colour].name),
-        QCoreApplication::translate("Message", core::kFingerprintSymbols[mark.symbol].name));
+        translatedText(core::kFingerprintColours[mark.colour].name),
+        translatedText(core::kFingerprintSymbols[mark.symbol].name));
 }
 
 }  // namespace

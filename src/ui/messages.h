@@ -13,6 +13,10 @@ namespace corvane::ui {
 // shows its message as it is.
 QString translated(const util::Error& error);
 
+// A text the lower layers marked for translation (CORVANE_TEXT), in the
+// user's language: a fingerprint's colour or symbol name, say.
+QString translatedText(const char* text);
+
 // A check's text (ValidatePIN, ValidatePasscode, validateLength) in the
 // user's language; empty stays empty.
 QString translatedCheck(const std::string& text);

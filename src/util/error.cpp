@@ -18,14 +18,20 @@ std::string format(std::string_view templ, std::span<const std::string> args) {
     return out;
 }
 
-void Error::finish() {
+std::string Error::render(const std::function<std::string(const char* text)>& templateFor) const {
+    if (text == nullptr) return message;
     std::vector<std::string> filled;
     filled.reserve(args.size());
     for (const Arg& arg : args) {
         const auto* error = std::get_if<std::shared_ptr<const Error>>(&arg);
-        filled.push_back(error != nullptr ? (*error)->message : std::get<std::string>(arg));
+        filled.push_back(error != nullptr ? (*error)->render(templateFor)
+                                          : std::get<std::string>(arg));
     }
-    message = format(text, filled);
+    return format(templateFor(text), filled);
+}
+
+void Error::finish() {
+    message = render([](const char* english) { return std::string(english); });
 }
 
 }  // namespace corvane::util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -69,11 +70,14 @@ struct Error {
     template <class... ArgsThenCause>
     static Error wrap(Text text, ArgsThenCause&&... argsThenCause);
 
-    // "prefix" + cause.message, keeping the cause attached; not translated.
-    static Error wrap(std::string prefix, Error cause);
-
     // True when this error or any error it wraps is of the given kind.
     [[nodiscard]] bool is(ErrorKind k) const;
+
+    // The message with each template, its own and those of the messages among
+    // its arguments, replaced by `templateFor(template)` first: the desktop's
+    // translation. An Error built from a plain string gives its `message`.
+    [[nodiscard]] std::string render(
+        const std::function<std::string(const char* text)>& templateFor) const;
 
 private:
     template <class A>
@@ -134,12 +138,6 @@ Error Error::wrap(Text text, ArgsThenCause&&... argsThenCause) {
     (e.add(std::forward<ArgsThenCause>(argsThenCause)), ...);
     e.cause = std::get<std::shared_ptr<const Error>>(e.args.back());
     e.finish();
-    return e;
-}
-
-inline Error Error::wrap(std::string prefix, Error cause) {
-    Error e{std::move(prefix) + cause.message, ErrorKind::Other, nullptr};
-    e.cause = std::make_shared<const Error>(std::move(cause));
     return e;
 }
 
