@@ -136,6 +136,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
         return window_->findChild<QTableView*>(u"accountTable"_s);
     }
+    // Opens a list in the active window with the keyboard in its table.
+    QTableView* openFocused() {
+        QTableView* table = open();
+        if (table == nullptr) return nullptr;
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            ADD_FAILURE() << "the list window never became active";
+            return nullptr;
+        }
+        table->setFocus();
+        return table;
+    }
     static void click(QTableView* table, int row, int column = 0) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(table->model()->index(row, column)).center());
@@ -224,11 +236,8 @@ TEST_F(AccountListWindow, ShowsTheStoreAndFollowsSearchAndShowAll) {
 
 // The table once kept Tab for its cells, so its buttons were out of reach.
 TEST_F(AccountListWindow, TabLeavesTheTableForTheButtons) {
-    QTableView* table = open();
+    QTableView* table = openFocused();
     ASSERT_NE(table, nullptr);
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-    table->setFocus();
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"showAllCheck"_s);
 }
@@ -249,11 +258,8 @@ QStringList focusedCells(QTableView* table) {
 
 // After Tab left the table, assistive tools still reported a cell as focused.
 TEST_F(AccountListWindow, OnlyTheFocusedTableHasAFocusedCell) {
-    QTableView* table = open();
+    QTableView* table = openFocused();
     ASSERT_NE(table, nullptr);
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-    table->setFocus();
     const QModelIndex webmail = table->model()->index(1, 0);
     table->setCurrentIndex(webmail);
     EXPECT_EQ(focusedCells(table), QStringList({u"focus child webmail"_s, u"webmail"_s}));
