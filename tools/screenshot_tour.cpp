@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     state.Prefs.Algorithm = 1;
     auto opened = store::Open(state.storeDir(), kPasscode, kPIN);
     if (!opened) return 1;
-    state.adoptDB(std::move(*opened));
+    state.replaceDB(std::make_shared<store::DB>(std::move(*opened)));
     for (const store::AccountDetails& sample :
          {store::AccountDetails{"webmail-home", 16, true, 1, 1, {}},
           store::AccountDetails{"bank.example.com", 20, true, 2, 1, {}},

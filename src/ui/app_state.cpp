@@ -46,9 +46,9 @@ util::Status checkDisplay() {
 
 std::string AppState::storeDir() const { return config::StoreFolder(Prefs.StoreLocation); }
 
-void AppState::adoptDB(store::DB db) {
-    if (DB) DB->Close();
-    DB = std::make_shared<store::DB>(std::move(db));
+void AppState::replaceDB(std::shared_ptr<store::DB> db) {
+    if (DB && DB != db) DB->Close();
+    DB = std::move(db);
 }
 
 void AppState::ClearSecrets() {

@@ -43,8 +43,9 @@ struct AppState {
 
     // The folder the store lives in, whatever form the preferences give it.
     [[nodiscard]] std::string storeDir() const;
-    // Makes `db` the current store, wiping the key of the one it replaces.
-    void adoptDB(store::DB db);
+    // Makes `db` (or none) the current store, wiping the key of the one it
+    // replaces.
+    void replaceDB(std::shared_ptr<store::DB> db);
     void ClearSecrets();
     // Runs the event loop until the application quits, which wipes the store
     // key and the cached secrets.

@@ -253,8 +253,7 @@ void MainWindow::saveAccountInfo() {
         [this, lent, dir = state_.storeDir(),
          typed = accountEntry_->text()](const util::Status& saved) {
             if (state_.Prefs.StoreAccounts && dir == state_.storeDir()) {
-                if (state_.DB != nullptr) state_.DB->Close();
-                state_.DB = lent;
+                state_.replaceDB(lent);
                 // An account typed meanwhile was looked up in no store.
                 if (accountEntry_->text() != typed) lookupAccount(accountEntry_->text());
             } else {

@@ -383,7 +383,7 @@ void MainWindow::tryUnlock() {
 
 bool MainWindow::adoptStore(util::Result<store::DB>& opened, const std::string& dir) {
     if (!opened || !state_.Prefs.StoreAccounts || dir != state_.storeDir()) return false;
-    state_.adoptDB(std::move(*opened));
+    state_.replaceDB(std::make_shared<store::DB>(std::move(*opened)));
     refreshStoreViews();
     return true;
 }

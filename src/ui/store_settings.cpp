@@ -218,8 +218,7 @@ private:
         // writing the preferences fails below; the next Generate opens the
         // one in the new folder.
         if (state_.DB && (!prefs.StoreAccounts || state_.storeDir() != folderBefore)) {
-            state_.DB->Close();
-            state_.DB.reset();
+            state_.replaceDB(nullptr);
             refreshStoreViews();
         }
         prefs.DefaultPasswordType = selectedCode(*typeSelect_);
