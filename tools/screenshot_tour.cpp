@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
     ok = snap(topLevel(QStringLiteral("aboutWindow")), folder, QStringLiteral("about.png")) && ok;
 
     QApplication::closeAllWindows();
-    state.ClearSecrets();
+    state.wipeSecrets();
     return ok ? 0 : 1;
 }

@@ -6,7 +6,10 @@
 
 namespace corvane::core {
 
-// Each check returns the message to show the user; empty means accepted.
+// Each check returns the message to show the user; empty means accepted. The
+// message is a fixed English text (a CORVANE_TEXT template without
+// placeholders, so a limit such as 1024 is part of the text), and the desktop
+// translates it by that text (ui's translatedCheck).
 std::string ValidatePIN(std::string_view pin);
 
 struct PasscodeCheck {

@@ -202,7 +202,8 @@ public:
 
 private:
     void rebuild() {
-        // A store switched off meanwhile is gone from the state and is never read.
+        // A store switched off meanwhile is gone from the state and is never
+        // read; GetAll fails only on a closed one.
         std::vector<AccountDetails> rows;
         if (state_.DB) {
             if (auto records = state_.DB->GetAll()) {

@@ -23,12 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Wipes what the run has held in memory; harmless when repeated.
-void wipeSecrets(AppState& state) {
-    if (state.DB) state.DB->Close();
-    state.ClearSecrets();
-}
-
 // Qt aborts when its platform plugin cannot reach a display; an explicit
 // QT_QPA_PLATFORM (offscreen, for one) is the user's own choice.
 util::Status checkDisplay() {
@@ -51,16 +45,21 @@ void AppState::replaceDB(std::shared_ptr<store::DB> db) {
     DB = std::move(db);
 }
 
+void AppState::wipeSecrets() {
+    if (DB) DB->Close();
+    ClearSecrets();
+}
+
 void AppState::ClearSecrets() {
     CachedPasscode.clear();
     CachedPIN.clear();
 }
 
 int AppState::Run() {
-    // The 'stopped' handler lives exactly as long as the loop it watches, so
-    // it never outlives this state.
+    // The quit handler lives exactly as long as the loop it watches, so it
+    // never outlives this state.
     QObject loop;
-    QObject::connect(App, &QCoreApplication::aboutToQuit, &loop, [this] { wipeSecrets(*this); });
+    QObject::connect(App, &QCoreApplication::aboutToQuit, &loop, [this] { wipeSecrets(); });
     return QApplication::exec();
 }
 

@@ -46,6 +46,8 @@ struct AppState {
     // Makes `db` (or none) the current store, wiping the key of the one it
     // replaces.
     void replaceDB(std::shared_ptr<store::DB> db);
+    // Wipes the store key and the cached secrets; harmless when repeated.
+    void wipeSecrets();
     void ClearSecrets();
     // Runs the event loop until the application quits, which wipes the store
     // key and the cached secrets.

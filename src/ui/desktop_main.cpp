@@ -55,8 +55,7 @@ extern "C" Q_DECL_EXPORT int corvane_desktop_main(int argc, char** argv) {
     desktop->instance->onHandOver([&window] { reopen(window.get()); });
     state.Run();
 
-    // The 'stopped' handler has wiped these already, unless the loop ended without it.
-    if (state.DB) state.DB->Close();
-    state.ClearSecrets();
+    // The quit handler has wiped these already, unless the loop ended without it.
+    state.wipeSecrets();
     return 0;
 }

@@ -1,3 +1,5 @@
+// The main window's form, its keys and the state it shows (store, busy
+// bar, notices); the actions behind its buttons are in main_actions.cpp.
 #include "ui/main_window.h"
 
 #include <QApplication>

@@ -135,7 +135,7 @@ public:
     void storeChanged() override {
         if (!state_.DB) return;
         auto records = state_.DB->GetAll();
-        if (!records) return;
+        if (!records) return;  // only a closed store fails, never held by the state
         std::string text = summaryText(*records);
         // Setting the same text again would only lose the reader's place.
         if (text == text_) return;
@@ -241,6 +241,7 @@ util::Status printSummary(const QString& report, QPrinter& printer) {
 
 void showPrintSummary(AppState& state, QWidget* parent) {
     if (!state.DB || raiseOpenWindow(u"summaryWindow")) return;
+    // GetAll fails only on a closed store, which the state never holds.
     const auto records = state.DB->GetAll();
     if (!records) return;
     auto* window = new SummaryWindow(state, summaryText(*records));
