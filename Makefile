@@ -1,6 +1,6 @@
-# The README's commands. Each one installs the packages it needs first and
-# builds only what it uses: tests and benchmarks only for `make test` and
-# `make bench`.
+# The commands of the README and docs/BUILDING.md. Each one installs the
+# packages it needs first and builds only what it uses: tests and benchmarks
+# only for `make test` and `make bench`.
 BUILD_DIR := build
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# What the README shows of the program is what the program does: its
-# command-line examples and self-test answers come out of this build, the
-# texts it quotes are the program's own, and the kernel line it promises is
-# the one `make test` prints.
+# What the README and docs/BUILDING.md show of the program is what the
+# program does: the README's command-line examples and self-test answers come
+# out of this build, the texts they quote are the program's own, and the
+# kernel line BUILDING.md promises is the one `make test` prints. Links
+# between the documents lead to a file and heading that exist.
 # Usage: readme.sh <source dir> <corvane executable>
 set -euo pipefail
 
@@ -18,7 +19,6 @@ fail() {
 # Whitespace runs, line breaks included, as one space; adjacent C++ string
 # literals ("…" u"…"_s) joined; so that wrapped texts compare.
 flat() { tr '\n' ' ' <"$1" | tr -s ' \t' ' ' | sed -E 's/"(_s)? u?"//g'; }
-flat_readme=$(flat "$readme")
 
 # A command-line example: the password printed for the arguments shown.
 example() {
@@ -52,21 +52,37 @@ for i in "${!commands[@]}"; do
   example "${commands[$i]}" "${answers[$i]-}"
 done
 
-# A text the README quotes, found as written in the source file that shows it
+# A text a document quotes, found as written in the source file that shows it
 # (spaces compared as one).
 quoted() {
-  local text=$1 file=$2 shown=${3-$1}
-  grep -qF -- "$(tr -s ' ' <<<"$text")" <<<"$flat_readme" || fail "the README does not quote: $text"
+  local doc=$1 text=$2 file=$3 shown=$4
+  grep -qF -- "$(tr -s ' ' <<<"$text")" <<<"$(flat "$src/$doc")" || fail "$doc does not quote: $text"
   grep -qF -- "$(tr -s ' ' <<<"$shown")" <<<"$(flat "$src/$file")" || fail "$file does not show: $shown"
 }
-quoted '"Would you like CorVane to remember your password and PIN whilst it is running?"' \
+quoted README.md '"Would you like CorVane to remember your password and PIN whilst it is running?"' \
   src/ui/cache_prompt.cpp '"Would you like CorVane to remember your password and PIN whilst it is running?"'
-quoted '"The account store did not open with this passcode and PIN. Check them for a typo."' \
+quoted README.md '"The account store did not open with this passcode and PIN. Check them for a typo."' \
   src/ui/main_actions.cpp '"The account store did not open with this passcode and PIN. Check them for a typo."'
-quoted '"… is not a regular file"' src/util/files_platform.h '"%1 is not a regular file"'
-quoted '"… is damaged: at 5 bytes it is too short to be an account store"' \
+quoted README.md '"… is not a regular file"' src/util/files_platform.h '"%1 is not a regular file"'
+quoted README.md '"… is damaged: at 5 bytes it is too short to be an account store"' \
   src/store/db.cpp '"%1 is damaged: at %2 bytes it is too short to be an account store"'
-quoted '`[ kernels  ] checked: …`' tests/core/argon2_test.cpp '"[ kernels  ] checked:"'
-quoted '`[ kernels  ] checked: …`' Makefile "grep -F '[ kernels  ]'"
+quoted docs/BUILDING.md '`[ kernels  ] checked: …`' tests/core/argon2_test.cpp '"[ kernels  ] checked:"'
+quoted docs/BUILDING.md '`[ kernels  ] checked: …`' Makefile "grep -F '[ kernels  ]'"
+
+# A heading as GitHub names its anchor: lower case, punctuation dropped, spaces as hyphens.
+anchors() { sed -n 's/^#\+ \+//p' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/[^a-z0-9 _-]//g; s/ /-/g'; }
+for doc in README.md CONTRIBUTING.md SECURITY.md CHANGELOG.md docs/ARCHITECTURE.md docs/BUILDING.md; do
+  while IFS= read -r link; do
+    target=${link%%#*}
+    fragment=${link#"$target"}
+    path=$doc
+    [ -z "$target" ] || path=$(realpath -m --relative-to="$src" "$src/$(dirname "$doc")/$target")
+    if [ ! -e "$src/$path" ]; then
+      fail "$doc links to $link: no $path"
+    elif [ -n "$fragment" ] && ! anchors "$src/$path" | grep -qxF -- "${fragment#\#}"; then
+      fail "$doc links to $link: $path has no such heading"
+    fi
+  done < <(grep -oE '\]\([^)]+\)' "$src/$doc" | sed 's/^](//; s/)$//' | grep -vE '^[a-z]+:')
+done
 
 exit "$failed"
