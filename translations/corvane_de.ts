@@ -134,9 +134,7 @@ für alle Passwörter, die Sie je brauchen!</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A file&apos;s path, and the system&apos;s reason it could not be changed.
-----------
-The store file&apos;s path, and why its records could not be read.</extracomment>
+        <extracomment>A file&apos;s path, and why it could not be read or changed.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -235,14 +233,6 @@ The store file&apos;s path, and why its records could not be read.</extracomment
     <message>
         <source>%1 leads to %2, which is not a regular file; nothing was written</source>
         <translation>%1 verweist auf %2, und das ist keine reguläre Datei; es wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link; refusing to lock through it</source>
-        <translation>%1 ist eine symbolische Verknüpfung; darüber wird keine Sperre gesetzt</translation>
-    </message>
-    <message>
-        <source>%1 does not support file locks</source>
-        <translation>%1 unterstützt keine Dateisperren</translation>
     </message>
     <message>
         <source>owner-only access: %1</source>

@@ -135,9 +135,7 @@ et votre PIN pendant son fonctionnement&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A file&apos;s path, and the system&apos;s reason it could not be changed.
-----------
-The store file&apos;s path, and why its records could not be read.</extracomment>
+        <extracomment>A file&apos;s path, and why it could not be read or changed.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -236,14 +234,6 @@ The store file&apos;s path, and why its records could not be read.</extracomment
     <message>
         <source>%1 leads to %2, which is not a regular file; nothing was written</source>
         <translation>%1 mène à %2, qui n&apos;est pas un fichier ordinaire&#xa0;; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link; refusing to lock through it</source>
-        <translation>%1 est un lien symbolique&#xa0;; verrouillage à travers ce lien refusé</translation>
-    </message>
-    <message>
-        <source>%1 does not support file locks</source>
-        <translation>%1 ne prend pas en charge le verrouillage de fichiers</translation>
     </message>
     <message>
         <source>owner-only access: %1</source>

@@ -19,7 +19,7 @@ struct StoreTexts {
     static constexpr Text kTooShort{
         CORVANE_TEXT("%1 is damaged: at %2 bytes it is too short to be an account store")};
     static constexpr Text kNotAuthentic{CORVANE_TEXT("wrong passcode/PIN or corrupt store")};
-    //: The store file's path, and why its records could not be read.
+    //: A file's path, and why it could not be read or changed.
     static constexpr Text kUnreadable{CORVANE_TEXT("%1: %2")};
     static constexpr Text kChangedElsewhere{
         CORVANE_TEXT("the account store file was changed by another program and no longer opens "

@@ -18,7 +18,7 @@ namespace {
 
 struct AutostartTexts {
     CORVANE_MESSAGES(Message)
-    //: A file's path, and the system's reason it could not be changed.
+    //: A file's path, and why it could not be read or changed.
     static constexpr Text kFailed{CORVANE_TEXT("%1: %2")};
     static constexpr Text kForeign{
         CORVANE_TEXT("%1 belongs to another program and was left as it is")};

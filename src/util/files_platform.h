@@ -30,6 +30,9 @@ struct FileTexts {
     static constexpr Text kNotRegularNotWritten{
         CORVANE_TEXT("%1 is not a regular file; nothing was written")};
     static constexpr Text kTooLarge{CORVANE_TEXT("%1 is larger than %2 bytes")};
+    static constexpr Text kLockThroughLink{
+        CORVANE_TEXT("%1 is a link; refusing to lock through it")};
+    static constexpr Text kNoLocks{CORVANE_TEXT("%1: the file system does not support file locks")};
 };
 
 // writeFileAtomic, asking `stillLocked` (when given) right before the rename:

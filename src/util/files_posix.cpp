@@ -25,9 +25,6 @@ struct PosixTexts {
     static constexpr Text kReadlink{CORVANE_TEXT("readlink %1: %2")};
     static constexpr Text kLeadsToIrregular{
         CORVANE_TEXT("%1 leads to %2, which is not a regular file; nothing was written")};
-    static constexpr Text kLockThroughLink{
-        CORVANE_TEXT("%1 is a symbolic link; refusing to lock through it")};
-    static constexpr Text kNoLocks{CORVANE_TEXT("%1 does not support file locks")};
 };
 
 // `op` fails on `path` with the system's error `err`.
@@ -234,7 +231,7 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
     Fd fd(::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                  0600));
     if (fd.get() < 0) {
-        if (errno == ELOOP) return failure(PosixTexts::kLockThroughLink, name);
+        if (errno == ELOOP) return failure(FileTexts::kLockThroughLink, name);
         return std::unexpected(sysError(FileTexts::kOpen, name, errno));
     }
     struct stat st {};
@@ -251,7 +248,7 @@ Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
     if (!failed) return true;
     if (errno == EWOULDBLOCK || errno == EINTR) return false;
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
-        return failure(ErrorKind::NoLocks, PosixTexts::kNoLocks, parentDir(name));
+        return failure(ErrorKind::NoLocks, FileTexts::kNoLocks, parentDir(name));
     return std::unexpected(sysError(FileTexts::kLock, name, errno));
 }
 

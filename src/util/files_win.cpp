@@ -22,9 +22,6 @@ struct WinTexts {
     static constexpr Text kRenameHeld{
         CORVANE_TEXT("rename %1 %2: %3 (another program keeps the file open; close it and try "
                      "again)")};
-    static constexpr Text kLockThroughLink{
-        CORVANE_TEXT("%1 is a link; refusing to lock through it")};
-    static constexpr Text kNoLocks{CORVANE_TEXT("%1: the file system does not support file locks")};
 };
 
 // `op` fails on `path` with the system's error `err`.
@@ -308,7 +305,7 @@ Result<std::intptr_t> openLockFile(const std::string& name) {
     if (!GetFileInformationByHandle(file.get(), &info))
         return std::unexpected(winError(FileTexts::kStat, name, GetLastError()));
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-        return failure(WinTexts::kLockThroughLink, name);
+        return failure(FileTexts::kLockThroughLink, name);
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return failure(FileTexts::kNotRegular, name);
@@ -326,7 +323,7 @@ Result<bool> tryLockFile(std::intptr_t handle, const std::string& name) {
     const DWORD err = GetLastError();
     if (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING) return false;
     if (err == ERROR_NOT_SUPPORTED || err == ERROR_INVALID_FUNCTION) {
-        return failure(ErrorKind::NoLocks, WinTexts::kNoLocks, name);
+        return failure(ErrorKind::NoLocks, FileTexts::kNoLocks, name);
     }
     return std::unexpected(winError(FileTexts::kLock, name, err));
 }

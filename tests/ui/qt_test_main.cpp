@@ -13,17 +13,12 @@
 
 #include "util/paths.h"
 
-// A test program may ask for another screen (an offscreen configuration) and
-// a scale factor.
-#ifndef CORVANE_TEST_PLATFORM
-#define CORVANE_TEST_PLATFORM "offscreen"
-#endif
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", CORVANE_TEST_PLATFORM);
-#ifdef CORVANE_TEST_SCALE
-    qputenv("QT_SCALE_FACTOR", CORVANE_TEST_SCALE);
-#endif
+    // A test's environment may ask for another screen (an offscreen
+    // configuration file), and with QT_SCALE_FACTOR for a scale factor.
+    const QByteArray screen = qgetenv("CORVANE_TEST_SCREEN");
+    qputenv("QT_QPA_PLATFORM",
+            screen.isEmpty() ? QByteArray("offscreen") : "offscreen:configfile=" + screen);
 #ifdef _WIN32
     // The offscreen platform reads fonts from a folder rather than asking Windows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {

@@ -85,18 +85,23 @@ void expectLabelsWhole(QWidget* window) {
     }
 }
 
+// Each run's environment gives the language and the free area its screen
+// leaves in logical pixels ("853x600"), beside the screen itself.
 class ScreenFitTest : public MainWindowTest {
 protected:
     static void SetUpTestSuite() {
-        const QLocale language(QString::fromLatin1(CORVANE_TEST_LANGUAGE));
+        const QString name = qEnvironmentVariable("CORVANE_TEST_LANGUAGE");
+        ASSERT_FALSE(name.isEmpty()) << "CORVANE_TEST_LANGUAGE is not set";
+        const QLocale language(name);
         if (language.language() != QLocale::English) {
-            ASSERT_FALSE(installTranslations(*qApp, language).isEmpty()) << CORVANE_TEST_LANGUAGE;
+            ASSERT_FALSE(installTranslations(*qApp, language).isEmpty()) << name.toStdString();
         }
     }
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(),
-                  QSize(CORVANE_TEST_FREE_WIDTH, CORVANE_TEST_FREE_HEIGHT))
+        const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+        ASSERT_EQ(u"%1x%2"_s.arg(free.width()).arg(free.height()).toStdString(),
+                  qEnvironmentVariable("CORVANE_TEST_FREE_AREA").toStdString())
             << "the test screen";
     }
 };

@@ -164,7 +164,7 @@ TEST_P(ShippedLanguage, EveryWindowIsTranslatedWithItsOwnMnemonics) {
     for (QWidget* window : openEveryWindow(*state_, window_.get())) expectUniqueMnemonics(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::Values("de_DE", "fr_FR"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::Values(CORVANE_TEST_LANGUAGES));
 
 }  // namespace
 }  // namespace corvane::ui

@@ -204,6 +204,10 @@ TEST(LockFile, ALockFileThatIsNoRegularFileIsRefused) {
         const auto lock = lockFile(dir.file("prefs.json"), std::chrono::milliseconds(0));
         ASSERT_FALSE(lock);
         EXPECT_EQ(test::snapshot(dir.file("prefs.json.lock")), before);
+        if (std::string_view(target.name).contains("link")) {
+            EXPECT_EQ(lock.error().message,
+                      dir.file("prefs.json.lock") + " is a link; refusing to lock through it");
+        }
     }
 }
 
