@@ -71,13 +71,21 @@ util::Status readPrefs(std::string_view text, Prefs& p) {
     return util::json::readObject(text, detail::fieldsOf(p));
 }
 
+// The first JSON file written ends the migration for good, so none is
+// written while a legacy file is there that could not be read.
+util::Status checkMigratable() {
+    const auto legacy = detail::loadLegacy();
+    if (legacy || legacy.error().is(util::ErrorKind::NotFound)) return {};
+    return util::failure(PrefsTexts::kUnreadable, legacy.error());
+}
+
 // Whether the file at `path` may be replaced without losing anything: there
-// is none, it reads as preferences, or a copy of it is kept. A file that
-// cannot be read, or copied, is refused.
+// is none (and no legacy file it would strand), it reads as preferences, or a
+// copy of it is kept. A file that cannot be read, or copied, is refused.
 util::Status checkReplaceable(const std::string& path) {
     const auto text = util::readFile(path, kMaxFileBytes);
     if (!text) {
-        if (text.error().is(util::ErrorKind::NotFound)) return {};
+        if (text.error().is(util::ErrorKind::NotFound)) return checkMigratable();
         return util::failure(PrefsTexts::kUnreadable, text.error());
     }
     Prefs scratch;
@@ -140,9 +148,12 @@ util::Result<Prefs> Load() {
         if (!text.error().is(util::ErrorKind::NotFound)) return std::unexpected(text.error());
         // First start with this format: carry the old settings over once. A
         // failed write only means the migration runs again next time.
-        if (const auto legacy = detail::loadLegacy()) {
+        const auto legacy = detail::loadLegacy();
+        if (legacy) {
             detail::applyLegacy(*legacy, p);
             (void)p.Save();
+        } else if (!legacy.error().is(util::ErrorKind::NotFound)) {
+            return std::unexpected(legacy.error());
         }
         return p;
     }
