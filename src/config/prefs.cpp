@@ -3,7 +3,6 @@
 #include "config/legacy.h"
 #include "config/prefs_json.h"
 #include "util/files.h"
-#include "util/json.h"
 #include "util/paths.h"
 
 namespace corvane::config {
@@ -67,10 +66,6 @@ util::Result<std::string> keepCopy(const std::string& path, std::string_view tex
     return util::failure(PrefsTexts::kCopiesKept, std::to_string(kMaxCopies));
 }
 
-util::Status readPrefs(std::string_view text, Prefs& p) {
-    return util::json::readObject(text, detail::fieldsOf(p));
-}
-
 // The first JSON file written ends the migration for good, so none is
 // written while a legacy file is there that could not be read.
 util::Status checkMigratable() {
@@ -89,7 +84,7 @@ util::Status checkReplaceable(const std::string& path) {
         return util::failure(PrefsTexts::kUnreadable, text.error());
     }
     Prefs scratch;
-    if (const auto read = readPrefs(*text, scratch); read) return {};
+    if (const auto read = detail::decode(*text, scratch); read) return {};
     if (const auto kept = keepCopy(path, *text); !kept) {
         return util::failure(PrefsTexts::kNoCopy, path, kept.error());
     }
@@ -97,42 +92,6 @@ util::Status checkReplaceable(const std::string& path) {
 }
 
 }  // namespace
-
-namespace detail {
-
-std::array<util::json::Field, 9> fieldsOf(Prefs& p) {
-    return {{{"clipboardWarn", &p.ClipboardWarn},
-             {"cachePassword", &p.CachePassword},
-             {"storeAccounts", &p.StoreAccounts},
-             {"storeLocation", &p.StoreLocation},
-             {"algorithm", &p.Algorithm},
-             {"clipboardDelay", &p.ClipboardDelay},
-             {"defaultPasswordType", &p.DefaultPasswordType},
-             {"defaultSpecialChars", &p.DefaultSpecialChars},
-             {"defaultCustomLength", &p.DefaultCustomLength}}};
-}
-
-std::string encode(const Prefs& p) {
-    std::string out;
-    util::json::ObjectWriter w(out, 2);
-    w.boolean("clipboardWarn", p.ClipboardWarn);
-    if (p.CachePassword) {
-        w.boolean("cachePassword", *p.CachePassword);
-    } else {
-        w.null("cachePassword");
-    }
-    w.boolean("storeAccounts", p.StoreAccounts)
-        .string("storeLocation", p.StoreLocation)
-        .integer("algorithm", p.Algorithm)
-        .integer("clipboardDelay", p.ClipboardDelay)
-        .integer("defaultPasswordType", p.DefaultPasswordType)
-        .boolean("defaultSpecialChars", p.DefaultSpecialChars)
-        .integer("defaultCustomLength", p.DefaultCustomLength)
-        .close();
-    return out;
-}
-
-}  // namespace detail
 
 Prefs defaultPrefs() {
     Prefs p;
@@ -157,7 +116,7 @@ util::Result<Prefs> Load() {
         }
         return p;
     }
-    if (auto read = readPrefs(*text, p); !read) {
+    if (auto read = detail::decode(*text, p); !read) {
         // The next save replaces the file; the user's settings must survive it somewhere.
         const std::string path = configPath();
         const auto kept = keepCopy(path, *text);
