@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config::Prefs migrated = config::defaultPrefs();
     config::detail::applyLegacy(values, migrated);
     config::Prefs reloaded;
-    const auto fields = config::detail::fieldsOf(reloaded);
-    check(util::json::readObject(config::detail::encode(migrated), fields).has_value(),
+    check(config::detail::decode(config::detail::encode(migrated), reloaded).has_value(),
           "the migrated record saves as a readable file");
     migrated.StoreLocation = asSaved(migrated.StoreLocation);
     check(reloaded == migrated, "the migrated record loads back the same");

@@ -10,21 +10,14 @@
 
 using namespace corvane;
 
-namespace {
-
-util::Status read(std::string_view text, config::Prefs& p) {
-    const auto fields = config::detail::fieldsOf(p);
-    return util::json::readObject(text, fields);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     config::Prefs loaded = config::defaultPrefs();
-    if (!read(std::string_view(reinterpret_cast<const char*>(data), size), loaded)) return 0;
+    if (!config::detail::decode(std::string_view(reinterpret_cast<const char*>(data), size),
+                                loaded))
+        return 0;
     const std::string saved = config::detail::encode(loaded);
     config::Prefs reloaded;  // the zero record: every field must come from the file
-    check(read(saved, reloaded).has_value(), "a saved file loads");
+    check(config::detail::decode(saved, reloaded).has_value(), "a saved file loads");
     check(reloaded == loaded, "save then load gives the same record");
     check(config::detail::encode(reloaded) == saved, "saving again gives the same bytes");
     return 0;

@@ -3,7 +3,6 @@
 #include "config/legacy.h"
 #include "config/prefs_json.h"
 #include "util/files.h"
-#include "util/json.h"
 #include "util/paths.h"
 
 namespace corvane::config {
@@ -67,21 +66,25 @@ util::Result<std::string> keepCopy(const std::string& path, std::string_view tex
     return util::failure(PrefsTexts::kCopiesKept, std::to_string(kMaxCopies));
 }
 
-util::Status readPrefs(std::string_view text, Prefs& p) {
-    return util::json::readObject(text, detail::fieldsOf(p));
+// The first JSON file written ends the migration for good, so none is
+// written while a legacy file is there that could not be read.
+util::Status checkMigratable() {
+    const auto legacy = detail::loadLegacy();
+    if (legacy || legacy.error().is(util::ErrorKind::NotFound)) return {};
+    return util::failure(PrefsTexts::kUnreadable, legacy.error());
 }
 
 // Whether the file at `path` may be replaced without losing anything: there
-// is none, it reads as preferences, or a copy of it is kept. A file that
-// cannot be read, or copied, is refused.
+// is none (and no legacy file it would strand), it reads as preferences, or a
+// copy of it is kept. A file that cannot be read, or copied, is refused.
 util::Status checkReplaceable(const std::string& path) {
     const auto text = util::readFile(path, kMaxFileBytes);
     if (!text) {
-        if (text.error().is(util::ErrorKind::NotFound)) return {};
+        if (text.error().is(util::ErrorKind::NotFound)) return checkMigratable();
         return util::failure(PrefsTexts::kUnreadable, text.error());
     }
     Prefs scratch;
-    if (const auto read = readPrefs(*text, scratch); read) return {};
+    if (const auto read = detail::decode(*text, scratch); read) return {};
     if (const auto kept = keepCopy(path, *text); !kept) {
         return util::failure(PrefsTexts::kNoCopy, path, kept.error());
     }
@@ -89,42 +92,6 @@ util::Status checkReplaceable(const std::string& path) {
 }
 
 }  // namespace
-
-namespace detail {
-
-std::array<util::json::Field, 9> fieldsOf(Prefs& p) {
-    return {{{"clipboardWarn", &p.ClipboardWarn},
-             {"cachePassword", &p.CachePassword},
-             {"storeAccounts", &p.StoreAccounts},
-             {"storeLocation", &p.StoreLocation},
-             {"algorithm", &p.Algorithm},
-             {"clipboardDelay", &p.ClipboardDelay},
-             {"defaultPasswordType", &p.DefaultPasswordType},
-             {"defaultSpecialChars", &p.DefaultSpecialChars},
-             {"defaultCustomLength", &p.DefaultCustomLength}}};
-}
-
-std::string encode(const Prefs& p) {
-    std::string out;
-    util::json::ObjectWriter w(out, 2);
-    w.boolean("clipboardWarn", p.ClipboardWarn);
-    if (p.CachePassword) {
-        w.boolean("cachePassword", *p.CachePassword);
-    } else {
-        w.null("cachePassword");
-    }
-    w.boolean("storeAccounts", p.StoreAccounts)
-        .string("storeLocation", p.StoreLocation)
-        .integer("algorithm", p.Algorithm)
-        .integer("clipboardDelay", p.ClipboardDelay)
-        .integer("defaultPasswordType", p.DefaultPasswordType)
-        .boolean("defaultSpecialChars", p.DefaultSpecialChars)
-        .integer("defaultCustomLength", p.DefaultCustomLength)
-        .close();
-    return out;
-}
-
-}  // namespace detail
 
 Prefs defaultPrefs() {
     Prefs p;
@@ -140,13 +107,16 @@ util::Result<Prefs> Load() {
         if (!text.error().is(util::ErrorKind::NotFound)) return std::unexpected(text.error());
         // First start with this format: carry the old settings over once. A
         // failed write only means the migration runs again next time.
-        if (const auto legacy = detail::loadLegacy()) {
+        const auto legacy = detail::loadLegacy();
+        if (legacy) {
             detail::applyLegacy(*legacy, p);
             (void)p.Save();
+        } else if (!legacy.error().is(util::ErrorKind::NotFound)) {
+            return std::unexpected(legacy.error());
         }
         return p;
     }
-    if (auto read = readPrefs(*text, p); !read) {
+    if (auto read = detail::decode(*text, p); !read) {
         // The next save replaces the file; the user's settings must survive it somewhere.
         const std::string path = configPath();
         const auto kept = keepCopy(path, *text);

@@ -26,6 +26,7 @@ struct Prefs {
     // Writes the whole record to ~/.corvane.json through the atomic writer,
     // under the file's lock. A file there that does not read as preferences
     // is replaced only once a copy of it is kept (see Load); refused otherwise.
+    // Nor is a first one written while ~/.corvane.dat cannot be read.
     [[nodiscard]] util::Status Save() const;
     // ClipboardDelay when above 0, else 30.
     [[nodiscard]] std::int64_t ClipboardSeconds() const;
@@ -43,7 +44,8 @@ inline constexpr std::int64_t kDefaultCustomLength = 16;
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 // Reads ~/.corvane.json over the defaults, migrating ~/.corvane.dat once when
-// the JSON file does not exist yet. On an error the caller gets only the error;
+// the JSON file does not exist yet; a legacy file there that cannot be read
+// is an error, not one to skip. On an error the caller gets only the error;
 // a malformed file is first copied to ~/.corvane.json.bad (or .bad.1 to .bad.9
 // when that name is taken), and the error is then ErrorKind::Replaceable: the
 // next save replaces the file. Any other error means it refuses to.

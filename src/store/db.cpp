@@ -6,7 +6,6 @@
 #include "store/records_json.h"
 #include "store/sealing.h"
 #include "util/files.h"
-#include "util/json.h"
 #include "util/paths.h"
 
 namespace corvane::store {
@@ -28,49 +27,7 @@ struct StoreTexts {
     static constexpr Text kOpenFailed{CORVANE_TEXT("open store: %1")};
 };
 
-std::vector<util::json::Field> fieldsOf(AccountDetails& account) {
-    const auto readCreated = [&account](std::string_view text) -> util::Status {
-        auto created = Timestamp::parse(text);
-        if (!created) return std::unexpected(created.error());
-        account.Created = *created;
-        return {};
-    };
-    return {{"accountName", &account.AccountName},   {"length", &account.Length},
-            {"specialChars", &account.SpecialChars}, {"version", &account.Version},
-            {"algorithm", &account.Algorithm},       {"created", readCreated}};
-}
-
 }  // namespace
-
-namespace detail {
-
-std::string encodeAccounts(const std::vector<AccountDetails>& accounts) {
-    std::string out = "[";
-    for (const AccountDetails& a : accounts) {
-        if (&a != &accounts.front()) out += ',';
-        util::json::ObjectWriter(out, 0)
-            .string("accountName", a.AccountName)
-            .integer("length", a.Length)
-            .boolean("specialChars", a.SpecialChars)
-            .integer("version", a.Version)
-            .integer("algorithm", a.Algorithm)
-            .string("created", a.Created.format())
-            .close();
-    }
-    return out + ']';
-}
-
-util::Result<std::vector<AccountDetails>> decodeAccounts(std::string_view plain) {
-    std::vector<AccountDetails> accounts;
-    auto read = util::json::readArray(plain, [&accounts] {
-        accounts.emplace_back();
-        return fieldsOf(accounts.back());
-    });
-    if (!read) return std::unexpected(read.error());
-    return accounts;
-}
-
-}  // namespace detail
 
 DB::DB(std::string path, util::SecureBytes key) : path_(std::move(path)), key_(std::move(key)) {}
 

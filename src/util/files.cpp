@@ -77,7 +77,9 @@ FileLock::FileLock(FileLock&& other) noexcept
 FileLock::~FileLock() {
     if (handle_ == -1) return;
     // Only our own file: another copy may have taken over a name we lost.
-    if (removeOnRelease_ && intact().value_or(false)) detail::removeFile(name_);
+    // A name left behind makes later saves fail, naming it; there is no one
+    // to tell here.
+    if (removeOnRelease_ && intact().value_or(false)) (void)detail::removeFile(name_);
     detail::closeLockFile(handle_);
     lastRelease = Clock::now().time_since_epoch().count();
 }
@@ -125,10 +127,8 @@ Result<FileLock> lockFile(const std::string& path, std::chrono::milliseconds wai
         const auto created = detail::createLockFile(held, owner);
         if (!created) return std::unexpected(created.error());
         if (const auto& handle = *created; handle.has_value()) return FileLock(*handle, held, true);
-        if (abandoned(held)) {
-            detail::removeFile(held);
-            continue;
-        }
+        // One that cannot be removed is waited for like one in use.
+        if (abandoned(held) && detail::removeFile(held)) continue;
         if (Clock::now() >= deadline) {
             return failure(LockTexts::kStayedInPlace, held, secondsOf(wait));
         }

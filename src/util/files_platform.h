@@ -57,7 +57,7 @@ Result<bool> isFileAt(std::intptr_t handle, const std::string& name);
 // Closes the file, releasing its lock.
 void closeLockFile(std::intptr_t handle);
 // Removes the name of a file; false when it could not be removed.
-bool removeFile(const std::string& name);
+[[nodiscard]] bool removeFile(const std::string& name);
 
 // How long ago the file at `name` was last written.
 Result<std::chrono::seconds> fileAge(const std::string& name);

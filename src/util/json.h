@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -61,5 +62,69 @@ private:
     int indent_;
     bool empty_ = true;
 };
+
+// One member of a record of type R, listed once for reading and writing
+// alike: its key and the data member it holds, or for a value kept as text,
+// how that text is read into the record and made from it.
+template <class R>
+struct Member {
+    struct AsText {
+        Status (*read)(R&, std::string_view);
+        std::string (*write)(const R&);
+    };
+    std::string_view key;
+    std::variant<bool R::*, std::optional<bool> R::*, std::int64_t R::*, std::string R::*, AsText>
+        target;
+};
+
+// Where each of `members` is read into in `record`.
+template <class R>
+std::vector<Field> fieldsOf(std::type_identity_t<std::span<const Member<R>>> members, R& record) {
+    const auto targetIn = [&record]<class T>(const T& target) -> decltype(Field::target) {
+        if constexpr (std::is_same_v<T, typename Member<R>::AsText>) {
+            return
+                [&record, read = target.read](std::string_view text) { return read(record, text); };
+        } else {
+            return &(record.*target);
+        }
+    };
+    std::vector<Field> fields;
+    fields.reserve(members.size());
+    for (const Member<R>& m : members) fields.push_back({m.key, std::visit(targetIn, m.target)});
+    return fields;
+}
+
+// Appends `record` as an object of `members`, in their order (see ObjectWriter).
+template <class R>
+void appendObject(std::string& out, int indent,
+                  std::type_identity_t<std::span<const Member<R>>> members, const R& record) {
+    ObjectWriter w(out, indent);
+    for (const Member<R>& m : members) {
+        std::visit(
+            [&]<class T>(const T& target) {
+                if constexpr (std::is_same_v<T, typename Member<R>::AsText>) {
+                    w.string(m.key, target.write(record));
+                } else {
+                    const auto& value = record.*target;
+                    using V = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (std::is_same_v<V, bool>) {
+                        w.boolean(m.key, value);
+                    } else if constexpr (std::is_same_v<V, std::optional<bool>>) {
+                        if (value) {
+                            w.boolean(m.key, *value);
+                        } else {
+                            w.null(m.key);
+                        }
+                    } else if constexpr (std::is_same_v<V, std::int64_t>) {
+                        w.integer(m.key, value);
+                    } else {
+                        w.string(m.key, value);
+                    }
+                }
+            },
+            m.target);
+    }
+    w.close();
+}
 
 }  // namespace corvane::util::json

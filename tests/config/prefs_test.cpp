@@ -282,8 +282,9 @@ TEST_F(PrefsTest, SaveWritesOnlyARegularFileOrNothing) {
     }
 }
 
-// A FIFO or device must not hang or exhaust the program at start; the legacy
-// file is only ever a source of settings, so it then counts as unreadable.
+// A FIFO or device must not hang or exhaust the program at start. A legacy
+// file that cannot be read is reported, and no JSON file is written while it
+// stays: that would end its migration before it happened.
 TEST_F(PrefsTest, HostileFilesAreRefusedAtOnce) {
     for (const auto& plant : test::hostileFiles(kMaxFileBytes)) {
         plant(inHome(".corvane.json"));
@@ -294,9 +295,20 @@ TEST_F(PrefsTest, HostileFilesAreRefusedAtOnce) {
         std::filesystem::remove(inHome(".corvane.json"));
 
         plant(inHome(".corvane.dat"));
-        EXPECT_EQ(Load().value(), defaultPrefs());
+        const auto legacy = Load();
+        ASSERT_FALSE(legacy);
+        EXPECT_TRUE(legacy.error().message.starts_with(inHome(".corvane.dat") + " is "))
+            << legacy.error().message;
+        EXPECT_FALSE(legacy.error().is(util::ErrorKind::Replaceable));
+        const auto before = test::snapshot(inHome(".corvane.dat"));
+        const auto saved = defaultPrefs().Save();
+        ASSERT_FALSE(saved);
+        EXPECT_THAT(saved.error().message, ::testing::HasSubstr(inHome(".corvane.dat")));
         EXPECT_FALSE(std::filesystem::exists(inHome(".corvane.json")));
+        EXPECT_EQ(test::snapshot(inHome(".corvane.dat")), before);
         std::filesystem::remove(inHome(".corvane.dat"));
+        ASSERT_TRUE(defaultPrefs().Save()) << "nothing left to migrate";
+        std::filesystem::remove(inHome(".corvane.json"));
     }
 }
 

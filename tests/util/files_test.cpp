@@ -31,6 +31,14 @@ unsigned modeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// While it lives, the file system seems to keep no locks.
+struct LocksFail {
+    LocksFail() { detail::setFileLocksFailForTests(true); }
+    ~LocksFail() { detail::setFileLocksFailForTests(false); }
+    LocksFail(const LocksFail&) = delete;
+    LocksFail& operator=(const LocksFail&) = delete;
+};
+
 // The temporary files a save left in `dir`.
 std::vector<std::string> temporaries(const std::string& dir) {
     std::vector<std::string> names;
@@ -277,10 +285,7 @@ TEST(WriteFileLocked, ALockLostBeforeTheRenameIsTakenAgainAndTheContentsMadeAgai
 // only while held; one left by a program that ended is taken over, one that
 // may still be in use is not.
 TEST(LockFile, WithoutFileLocksAFileCreatedWhileHeldKeepsOthersOut) {
-    struct LocksFail {
-        LocksFail() { detail::setFileLocksFailForTests(true); }
-        ~LocksFail() { detail::setFileLocksFailForTests(false); }
-    } failing;
+    const LocksFail failing;
     TempDir dir;
     const std::string path = dir.file("corvane.enc");
     const std::string held = path + ".saving";
@@ -322,6 +327,24 @@ TEST(LockFile, WithoutFileLocksAFileCreatedWhileHeldKeepsOthersOut) {
         EXPECT_EQ(lock.has_value(), c.takenOver);
         std::filesystem::remove(held);
     }
+}
+
+// Removing it once spun the saving thread for good: the wait must still end.
+TEST(LockFile, WithoutFileLocksAnAbandonedLockThatCannotBeRemovedEndsTheWait) {
+    const LocksFail failing;
+    TempDir dir;
+    const std::string path = dir.file("corvane.enc");
+    const std::string held = path + ".saving";
+    // Not even root can unlink a folder.
+    std::filesystem::create_directory(held);
+    std::filesystem::last_write_time(
+        held, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(3));
+
+    const auto lock = lockFile(path, std::chrono::milliseconds(50));
+
+    ASSERT_FALSE(lock);
+    EXPECT_THAT(lock.error().message, ::testing::StartsWith(held + " stayed in place"));
+    EXPECT_TRUE(std::filesystem::is_directory(held));
 }
 
 // None of these may block or allocate without bound: each returns at once.
