@@ -40,13 +40,14 @@ util::Result<std::string> aesgcmEncrypt(const util::SecureBytes& key, std::strin
     std::string out(kNonceSize + plaintext.size() + kTagSize, '\0');
     const std::span<unsigned char> bytes(reinterpret_cast<unsigned char*>(out.data()), out.size());
     const auto nonce = bytes.first<kNonceSize>();
-    if (!util::crypto::randomBytes(nonce)) return util::failure(CryptoTexts::kRandomFailed);
-    const auto plain = util::crypto::bytesOf(plaintext);
-    if (!util::crypto::aesGcmSeal(key.bytes().first<kKeySize>(), nonce, plain,
-                                  bytes.subspan(kNonceSize, plain.size()),
-                                  bytes.last<kTagSize>())) {
-        return util::failure(CryptoTexts::kEncryptFailed);
+    if (auto drawn = util::crypto::randomBytes(nonce); !drawn) {
+        return std::unexpected(std::move(drawn.error()));
     }
+    const auto plain = util::crypto::bytesOf(plaintext);
+    auto sealed =
+        util::crypto::aesGcmSeal(key.bytes().first<kKeySize>(), nonce, plain,
+                                 bytes.subspan(kNonceSize, plain.size()), bytes.last<kTagSize>());
+    if (!sealed) return std::unexpected(std::move(sealed.error()));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "util/error.h"
 
+#include <algorithm>
+
 namespace corvane::util {
 
 std::string format(std::string_view templ, std::span<const std::string> args) {
@@ -28,6 +30,14 @@ std::string Error::render(const std::function<std::string(const char* text)>& te
                                           : std::get<std::string>(arg));
     }
     return format(templateFor(text), filled);
+}
+
+bool Error::is(ErrorKind k) const {
+    if (kind == k || (cause && cause->is(k))) return true;
+    return std::ranges::any_of(args, [k](const Arg& arg) {
+        const auto* error = std::get_if<std::shared_ptr<const Error>>(&arg);
+        return error != nullptr && (*error)->is(k);
+    });
 }
 
 void Error::finish() {

@@ -20,7 +20,10 @@
 // Placed first in a struct holding CORVANE_TEXT templates, it gives them the
 // translation context `context` (always Message); the tools read it as
 // Q_DECLARE_TR_FUNCTIONS. Outside such a struct a template gets a wrong one.
-#define CORVANE_MESSAGES(context)
+// The desktop looks every template up in Message alone, so another context
+// stops the build rather than give a translation that is never found.
+#define CORVANE_MESSAGES(context) \
+    static_assert(std::string_view(#context) == "Message", "message templates live in Message");
 
 namespace corvane::util {
 
@@ -50,9 +53,10 @@ template <class T>
 concept ArgLike = std::convertible_to<T, std::string_view> || std::same_as<std::decay_t<T>, Error>;
 
 // A failure value: what went wrong, what kind of failure it was, and the
-// underlying failure it wraps (kept so callers can test for it). `message` is
-// the English text, formatted from `text` and `args`; an Error built from a
-// plain string has no `text`.
+// underlying failure it wraps. `message` is the English text, formatted from
+// `text` and `args`; an Error built from a plain string has no `text`. Every
+// Error nested in another, as its cause or among its arguments, counts for
+// is(): wrapping or quoting a failure never hides what kind it was.
 struct Error {
     std::string message;
     ErrorKind kind = ErrorKind::Other;
@@ -66,11 +70,11 @@ struct Error {
 
     // The message `text` makes with `args` and, after them, the cause's
     // message (wrap(kOpen, path, cause) fills %1 and %2), keeping the cause
-    // attached. An Error among `args` is shown but is no cause.
+    // attached. An Error among `args` is no cause, though is() sees it.
     template <class... ArgsThenCause>
     static Error wrap(Text text, ArgsThenCause&&... argsThenCause);
 
-    // True when this error or any error it wraps is of the given kind.
+    // True when this error or any error nested in it is of the given kind.
     [[nodiscard]] bool is(ErrorKind k) const;
 
     // The message with each template, its own and those of the messages among
@@ -85,9 +89,19 @@ private:
     void finish();
 };
 
+// A value or the Error that stopped it. A class of its own only so that
+// dropping one warns: a failure is handled, passed on, or discarded with
+// (void) and a comment saying why.
 template <class T>
-using Result = std::expected<T, Error>;
-using Status = std::expected<void, Error>;
+class [[nodiscard]] Result : public std::expected<T, Error> {
+public:
+    using std::expected<T, Error>::expected;
+    using std::expected<T, Error>::operator=;
+    // Implicit, so that what std::expected's own members give (and_then and
+    // the like) returns as a Result.
+    Result(std::expected<T, Error> plain) : std::expected<T, Error>(std::move(plain)) {}
+};
+using Status = Result<void>;
 
 // A failure with the message `text` makes with `args`, to return as any
 // Result or Status.
@@ -139,13 +153,6 @@ Error Error::wrap(Text text, ArgsThenCause&&... argsThenCause) {
     e.cause = std::get<std::shared_ptr<const Error>>(e.args.back());
     e.finish();
     return e;
-}
-
-inline bool Error::is(ErrorKind k) const {
-    for (const Error* e = this; e != nullptr; e = e->cause.get()) {
-        if (e->kind == k) return true;
-    }
-    return false;
 }
 
 }  // namespace corvane::util

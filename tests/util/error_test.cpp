@@ -49,11 +49,17 @@ TEST(Error, WrapPutsTheCauseLastAndKeepsIt) {
     EXPECT_EQ(std::get<std::shared_ptr<const Error>>(e.args[2]), e.cause);
 }
 
-TEST(Error, AnErrorAsAnArgumentIsNoCause) {
+TEST(Error, AnErrorAsAnArgumentIsNoCauseButCountsForIs) {
     const Error inner = failure(ErrorKind::NotFound, Texts::kRead, "a", "gone").error();
     const Error e = Error::of(Texts::kOpen, "store", inner, "x");
     EXPECT_EQ(e.message, "open store (read a: gone): x");
-    EXPECT_FALSE(e.is(ErrorKind::NotFound));
+    EXPECT_EQ(e.cause, nullptr);
+    EXPECT_TRUE(e.is(ErrorKind::NotFound));
+    EXPECT_FALSE(e.is(ErrorKind::Exists));
+    // However deep, through either way of nesting.
+    const Error outer = Error::wrap(Texts::kRead, "b", Error::of(Texts::kRead, "c", e));
+    EXPECT_TRUE(outer.is(ErrorKind::NotFound));
+    EXPECT_FALSE(outer.is(ErrorKind::NotAuthentic));
 }
 
 }  // namespace
