@@ -218,7 +218,7 @@ Result<bool> replaceFile(const std::string& path, std::string_view bytes,
 }
 
 Result<std::string> lockTarget(const std::string& path) {
-    const auto target = finalTarget(path);
+    auto target = finalTarget(path);
     if (!target) return std::unexpected(target.error());
     // Checked before the lock file is made: beside a device, say, nothing may be created.
     if (auto replaceable = checkReplaceable(path, *target); !replaceable)
